@@ -1,0 +1,35 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string_view>
+
+namespace Engine::Log {
+
+enum class Channel { Info, Warning, Error, Exception };
+
+void Info(std::string_view line);
+void Warning(std::string_view line);
+void Error(std::string_view line);
+void Exception(const std::exception& exception);
+
+using Sink = std::function<void(Channel, std::string_view)>;
+/// Sends every line to `sink`; an empty sink restores standard error.
+void SetSink(Sink sink);
+/// Standard error gets the lines of this channel and the graver ones. At first: from `Warning` on.
+void SetQuietestPrinted(Channel channel);
+/// How many exceptions have been logged since launch.
+int ExceptionCount();
+
+/// Runs `work`, and logs an exception that escapes it. Returns whether it ran to its end.
+bool Guarded(auto&& work) {
+    try {
+        work();
+        return true;
+    } catch (const std::exception& exception) {
+        Exception(exception);
+        return false;
+    }
+}
+
+} // namespace Engine::Log

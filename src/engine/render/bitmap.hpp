@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/math/rgba.hpp"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace Engine {
+
+/// Pixels in memory: four bytes each (red, green, blue, alpha), alpha premultiplied, the bottom row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+
+    Bitmap() = default;
+    /// Transparent all over.
+    Bitmap(int width, int height);
+
+    Rgba At(int x, int y) const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+};
+
+} // namespace Engine

@@ -1,0 +1,128 @@
+#include "engine/render/private/gl.hpp"
+
+#include <array>
+#include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
+
+namespace Engine::Gl {
+namespace {
+
+bool isContextAlive = false;
+FrameStats stats;
+
+struct NameFunctions {
+    void (*generate)(GLsizei, GLuint*);
+    void (*remove)(GLsizei, const GLuint*);
+};
+
+NameFunctions FunctionsOf(Name::Kind kind) {
+    static constexpr std::array<NameFunctions, 5> ByKind{{{glGenBuffers, glDeleteBuffers},
+                                                          {glGenVertexArrays, glDeleteVertexArrays},
+                                                          {glGenTextures, glDeleteTextures},
+                                                          {glGenRenderbuffers, glDeleteRenderbuffers},
+                                                          {glGenFramebuffers, glDeleteFramebuffers}}};
+    return ByKind[static_cast<int>(kind)];
+}
+
+void Check(GLuint id, GLenum status, decltype(glGetShaderiv) query, decltype(glGetShaderInfoLog) readLog) {
+    GLint hasSucceeded = 0;
+    query(id, status, &hasSucceeded);
+    if (hasSucceeded)
+        return;
+    std::array<char, 2048> log{};
+    readLog(id, log.size(), nullptr, log.data());
+    throw std::runtime_error(fmt::format("The graphics driver refused a shader: {}", log.data()));
+}
+
+void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
+    const std::string source = fmt::format("#version 300 es\nprecision highp float;\n{}\n{}", defines, body);
+    const char* text = source.c_str();
+    const GLuint shader = glCreateShader(stage);
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    Check(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void Upload(const Texture& texture) {
+    const Sampling sampling = texture.SampledAs();
+    const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 texture.Pixels().bytes.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    if (sampling.hasMipmaps)
+        glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+} // namespace
+
+void SetContextAlive(bool isAlive) {
+    isContextAlive = isAlive;
+}
+
+Name::Name(Kind kind) : _kind(kind) {
+    FunctionsOf(_kind).generate(1, &_id);
+}
+
+Name::~Name() {
+    if (isContextAlive)
+        FunctionsOf(_kind).remove(1, &_id);
+}
+
+Program::Program(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
+    : _id(glCreateProgram()) {
+    AttachShader(_id, GL_VERTEX_SHADER, defines, vertexSource);
+    AttachShader(_id, GL_FRAGMENT_SHADER, defines, fragmentSource);
+    glLinkProgram(_id);
+    Check(_id, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
+}
+
+void Program::Set(const char* uniform, int value) const {
+    glUniform1i(glGetUniformLocation(_id, uniform), value);
+}
+
+void Program::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(_id, uniform), value);
+}
+
+void Program::Set(const char* uniform, Vec2 value) const {
+    glUniform2fv(glGetUniformLocation(_id, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, Vec3 value) const {
+    glUniform3fv(glGetUniformLocation(_id, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, Vec4 value) const {
+    glUniform4fv(glGetUniformLocation(_id, uniform), 1, &value.x);
+}
+
+void Program::Set(const char* uniform, const Mat4& value) const {
+    glUniformMatrix4fv(glGetUniformLocation(_id, uniform), 1, GL_FALSE, &value[0].x);
+}
+
+void Bind(const Texture& texture, int unit) {
+    const bool isNew = !texture.gpuCache;
+    if (isNew)
+        texture.gpuCache = std::make_shared<Name>(Name::Kind::Texture);
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, *static_cast<const Name*>(texture.gpuCache.get()));
+    if (isNew)
+        Upload(texture);
+}
+
+void CountDraw(int triangles) {
+    ++stats.drawCalls;
+    stats.triangles += triangles;
+}
+
+FrameStats TakeStats() {
+    return std::exchange(stats, {});
+}
+
+} // namespace Engine::Gl

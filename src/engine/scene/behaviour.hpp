@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/routine/routine_runner.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/scene_object.hpp"
+
+#include <vector>
+
+namespace Engine {
+
+/// A component that takes part in frames. The frame hooks run while it is running, in creation order.
+class Behaviour : public Component {
+public:
+    /// Runs `routine` up to its first wait now, and from then on with the frames. It dies when the object is
+    /// deactivated or destroyed, but not when this component is merely disabled. On an inactive object it never starts.
+    RoutineHandle Run(Routine routine);
+    /// Calls `action` when `wait` is over, on the terms of `Run`.
+    RoutineHandle After(Wait wait, std::function<void()> action);
+    void StopRoutines();
+
+protected:
+    /// Once, before the first update.
+    virtual void OnStart() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnUpdate() {}
+    /// After routines, tweens and animators have moved things.
+    virtual void OnLateUpdate() {}
+
+    virtual void OnApplicationPause(bool /*isPaused*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationQuit() {}
+
+private:
+    friend class Scene;
+
+    void OnObjectDeactivated() final { StopRoutines(); }
+
+    bool _hasStarted = false;
+    std::vector<RoutineHandle> _routines;
+};
+
+} // namespace Engine
