@@ -1,8 +1,10 @@
 #include "engine/application.hpp"
 
 #include "engine/math/random.hpp"
+#include "engine/platform/device.hpp"
 #include "engine/platform/host.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/routine/routine_runner.hpp"
 #include "engine/time/time.hpp"
 
@@ -77,6 +79,7 @@ void RunHooks(const std::vector<Action>& hooks) {
 
 void Launch(const LaunchPlan& plan) {
     state = {.identifier = plan.identifier, .version = plan.version, .dataFolder = plan.dataFolder};
+    Preferences::Open(plan.dataFolder);
     Random() = RandomStream{plan.seed};
     RunHooks(plan.beforeScene);
     if (plan.scene)
@@ -96,6 +99,7 @@ void Tick() {
 
     isRunning ? Time::BeginFrame(now) : Time::PassPaused(now);
     Input::BeginFrame();
+    Device::DeliverAnswers();
     Ticked.Raise(elapsed);
     if (isRunning)
         Simulate();
@@ -105,6 +109,7 @@ void Tick() {
         RoutineRunner::Resume(Wait::Phase::EndOfFrame);
     AnnounceChanges();
     FreeEnded();
+    Preferences::Commit();
 }
 
 void Shutdown() {
@@ -112,6 +117,7 @@ void Shutdown() {
     Scene::Clear();
     RoutineRunner::Clear();
     FreeEnded();
+    Preferences::Close();
 }
 
 const std::string& Identifier() {

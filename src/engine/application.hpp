@@ -24,6 +24,7 @@ struct LaunchPlan {
 /// The life of the program, and the order of a frame.
 namespace Application {
 
+/// Throws if another copy of the game is using the data folder.
 void Launch(const LaunchPlan& plan);
 /// Runs one frame; while the application is paused, only input, `Ticked` and drawing.
 void Tick();
