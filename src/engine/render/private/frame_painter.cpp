@@ -24,9 +24,7 @@ const RenderTarget& FramePainter::Paint(glm::ivec2 size, int samples) {
     const RenderTarget& scaled = viewSize == size ? frame : Fit(_scaled, viewSize, 1);
     const RenderTarget& view = samples > 1 ? Fit(_multisampled, viewSize, samples) : scaled;
 
-    view.Bind();
-    glClearColor(0.36f, 0.72f, 0.96f, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _world.Paint(view);
     Copy(view, scaled);
     Copy(scaled, frame);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/private/render_target.hpp"
+#include "engine/render/private/world_painter.hpp"
 
 #include <optional>
 
@@ -17,6 +18,7 @@ public:
     static int AffordableSamples();
 
 private:
+    WorldPainter _world;
     std::optional<RenderTarget> _multisampled;
     std::optional<RenderTarget> _scaled;
     std::optional<RenderTarget> _frame;
