@@ -27,6 +27,10 @@ const Mesh& SoftDisc() {
 
 } // namespace
 
+Mat4 Renderer::PoseIn(const DrawList& list, bool facesCamera) const {
+    return facesCamera ? Compose(Object().Position(), list.EyeRotation(), Object().Scale()) : Object().WorldMatrix();
+}
+
 void MeshRenderer::Submit(DrawList& list) {
     if (mesh)
         list.Add(*mesh, material, Object().WorldMatrix(), ShouldCastShadow());
@@ -51,8 +55,7 @@ SpriteRenderer::SpriteRenderer(TexturePtr picture, Vec2 size, Rgba color)
       size(size) {}
 
 void SpriteRenderer::Submit(DrawList& list) {
-    const Mat4 pose =
-        facesCamera ? Compose(Object().Position(), list.EyeRotation(), Object().Scale()) : Object().WorldMatrix();
+    const Mat4 pose = PoseIn(list, facesCamera);
     const Vec2 shown{_fill, 1};
     list.Add(*UnitSquare(), material, pose * Compose({(shown / 2.0f - pivot) * size, 0}, {}, {shown * size, 1}));
 }

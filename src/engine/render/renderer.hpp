@@ -25,6 +25,7 @@ public:
 
 protected:
     bool ShouldCastShadow() const { return castsShadow && material.blend == Blend::Opaque; }
+    Mat4 PoseIn(const DrawList& list, bool facesCamera) const;
 };
 
 class MeshRenderer : public Renderer {

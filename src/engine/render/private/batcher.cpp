@@ -56,12 +56,12 @@ void Batcher::Draw(std::span<const Drawing> run, Look look) {
 
 Batcher::Instance Batcher::InstanceOf(const Drawing& drawing, Look look) {
     const Material& material = *drawing.material;
-    const bool showsOutline = look == Look::Outline || material.shading == Shading::Glyphs;
+    const bool showsOutline = look == Look::Outline;
     Rgba color = material.color * drawing.color;
     if (material.blend == Blend::Opaque)
         color.a = 1;
     return {RowsOf(drawing.matrix), color, showsOutline ? material.outlineColor.WithAlpha(1) : material.wash,
-            {material.glow, material.gloss, material.outlineWidth, drawing.firstJoint}};
+            {material.glow, material.gloss, showsOutline ? material.outlineWidth : 0, drawing.firstJoint}};
 }
 
 void Batcher::Bind(const Mesh& mesh) const {

@@ -210,6 +210,9 @@ void WorldPainter::PaintSurfaces(std::span<const Drawing> drawings) {
             Gl::Bind(*material.texture);
         Switch(GL_CULL_FACE, !material.isTwoSided);
         Switch(GL_DEPTH_TEST, !material.isAlwaysOnTop || material.blend == Blend::Opaque);
+        // Outlines go first, or that of one letter would cover its neighbour.
+        if (material.shading == Shading::Glyphs && material.outlineWidth > 0)
+            _batcher.Draw(run, Batcher::Look::Outline);
         _batcher.Draw(run);
     });
 }

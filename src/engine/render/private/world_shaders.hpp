@@ -33,7 +33,6 @@ out vec2 uv;
 out vec3 sunSpace;
 out vec4 normalAndGloss;
 out vec3 halfway;
-flat out vec4 glyphOutlineColor;
 flat out float glyphOutlineWidth;
 #endif
 
@@ -64,8 +63,6 @@ void main() {
     gl_Position.xy += outwards * clipPerPixel * glowGlossOutlineJoint.z * gl_Position.w;
 #endif
 #ifdef GLYPHS
-    shade.rgb = color.rgb * instanceColor.rgb;
-    glyphOutlineColor = instanceWash;
     glyphOutlineWidth = glowGlossOutlineJoint.z;
 #endif
 #ifdef LIT
@@ -101,7 +98,6 @@ in vec2 uv;
 in vec3 sunSpace;
 in vec4 normalAndGloss;
 in vec3 halfway;
-flat in vec4 glyphOutlineColor;
 flat in float glyphOutlineWidth;
 
 uniform sampler2D picture;
@@ -122,11 +118,10 @@ void main() {
     rgb += sunAndFog.rgb * sun;
 #endif
 #ifdef GLYPHS
-    float inside = GLYPH_DISTANCE(texture(picture, uv));
+    float inside = texture(picture, uv).a - 0.5;
     float softness = max(fwidth(inside), 1e-5);
-    float fill = clamp(inside / softness + 0.5, 0.0, 1.0);
     alpha = clamp((inside + glyphOutlineWidth) / softness + 0.5, 0.0, 1.0);
-    rgb = rgb * fill + glyphOutlineColor.rgb * (alpha - fill);
+    rgb *= alpha;
 #elif defined(TEXTURED)
     vec4 texel = texture(picture, uv);
     rgb *= texel.rgb;
