@@ -5,6 +5,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Scene values are given as aggregates that leave most fields at their defaults.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# The standard library of Debian 12 calls a deprecated function of its own in every stable sort.
+add_compile_options(-Wno-deprecated-declarations)
 # A run must repeat exactly, whether or not the processor can fuse a multiplication with an addition.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)

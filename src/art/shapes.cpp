@@ -60,9 +60,10 @@ Shape Turn(const std::vector<ProfilePoint>& points, int sides, float degrees) {
         const auto [at, normal] = points[row];
         for (int side = 0; side <= sides; ++side) {
             const Vec2 around = OnCircle(degrees * Share(side, sides));
-            shape.AddVertex({.position = {at.x * around.y, at.y, at.x * around.x},
-                             .normal = {normal.x * around.y, normal.y, normal.x * around.x},
-                             .uv = {Share(side, sides), Share(static_cast<int>(row), static_cast<int>(points.size()) - 1)}});
+            shape.AddVertex(
+                {.position = {at.x * around.y, at.y, at.x * around.x},
+                 .normal = {normal.x * around.y, normal.y, normal.x * around.x},
+                 .uv = {Share(side, sides), Share(static_cast<int>(row), static_cast<int>(points.size()) - 1)}});
         }
     }
     Weave(shape, points.size(), static_cast<std::size_t>(sides) + 1);
@@ -91,7 +92,8 @@ Shape BevelledBox(Vec3 half, float radius) {
             const unsigned u = 1U << second;
             const unsigned v = 1U << third;
             if (!(corner & along))
-                shape.AddQuad(at(corner, second), at(corner, third), at(corner | along, third), at(corner | along, second));
+                shape.AddQuad(at(corner, second), at(corner, third), at(corner | along, third),
+                              at(corner | along, second));
             if (!(corner & (u | v)))
                 shape.AddQuad(at(corner, axis), at(corner | u, axis), at(corner | u | v, axis), at(corner | v, axis));
         }
@@ -206,7 +208,7 @@ Shape Tube(const std::vector<Vec3>& path, float radius, int sides) {
 
 Shape Ground(Vec2 size, Vec2 tiles) {
     Shape shape;
-    for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
         const Vec2 at = (corner - 0.5f) * size;
         shape.AddVertex({.position = {at.x, 0, at.y}, .normal = Axis::Up, .uv = corner * tiles});
     }

@@ -22,7 +22,7 @@ void MakeAnticlockwise(std::vector<Vec2>& outline) {
 /// Covers an anticlockwise outline with triangles, by cutting off one empty corner after another.
 void Cap(Shape& shape, const std::vector<Vec2>& outline, float height, Vec3 normal) {
     const auto first = static_cast<std::uint32_t>(shape.vertices.size());
-    for (const Vec2 point : outline)
+    for (const Vec2& point : outline)
         shape.AddVertex({.position = {point.x, height, point.y}, .normal = normal, .uv = point});
 
     std::vector<std::uint32_t> left(outline.size());
@@ -36,7 +36,8 @@ void Cap(Shape& shape, const std::vector<Vec2>& outline, float height, Vec3 norm
                    Turning(outline[b], outline[c], outline[other]) >= 0 &&
                    Turning(outline[c], outline[a], outline[other]) >= 0;
         };
-        const bool isEmptyCorner = Turning(outline[a], outline[b], outline[c]) > 0 && std::ranges::none_of(left, isInside);
+        const bool isEmptyCorner =
+            Turning(outline[a], outline[b], outline[c]) > 0 && std::ranges::none_of(left, isInside);
         // When no corner is clean, as with points in a line, any must do.
         if (isEmptyCorner || ++refusals > left.size()) {
             shape.AddTriangle(first + a, first + b, first + c);

@@ -10,7 +10,9 @@ namespace {
 float VolumeOf(const Shape& shape) {
     float volume = 0;
     for (std::size_t at = 0; at < shape.indices.size(); at += 3) {
-        const auto corner = [&](std::size_t index) { return shape.vertices[shape.indices[at + index]].position + 5.0f; };
+        const auto corner = [&](std::size_t index) {
+            return shape.vertices[shape.indices[at + index]].position + 5.0f;
+        };
         volume += glm::dot(corner(0), glm::cross(corner(1), corner(2))) / 6;
     }
     return volume;

@@ -110,7 +110,7 @@ const Mesh& Mesh::ForSize(float pixelsAcross) const {
 const MeshPtr& UnitSquare() {
     static const MeshPtr square = [] {
         Shape shape;
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
             shape.AddVertex({.position = {corner - 0.5f, 0}, .normal = -Axis::Forward, .uv = corner});
         shape.AddQuad(0, 1, 2, 3);
         return shape.Build();

@@ -9,7 +9,7 @@ MeshPtr GlyphsOf(const TextLayout& layout) {
     Shape shape;
     for (const GlyphQuad& quad : layout.quads) {
         std::uint32_t last = 0;
-        for (const Vec2 corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
+        for (const Vec2& corner : {Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Vec2{1, 0}})
             last = shape.AddVertex({.position = {glm::mix(quad.box.min, quad.box.max, corner), 0},
                                     .normal = -Axis::Forward,
                                     .uv = glm::mix(quad.uv.min, quad.uv.max, corner),
@@ -22,7 +22,8 @@ MeshPtr GlyphsOf(const TextLayout& layout) {
 } // namespace
 
 TextRenderer::TextRenderer(std::string text, const TextFormat& format, Rgba color)
-    : Renderer({.color = color, .texture = Fonts::Atlas(), .shading = Shading::Glyphs, .blend = Blend::Alpha, .order = 10}),
+    : Renderer(
+          {.color = color, .texture = Fonts::Atlas(), .shading = Shading::Glyphs, .blend = Blend::Alpha, .order = 10}),
       _text(std::move(text)), _format(format) {}
 
 void TextRenderer::SetText(std::string text) {

@@ -60,7 +60,9 @@ Batcher::Instance Batcher::InstanceOf(const Drawing& drawing, Look look) {
     Rgba color = material.color * drawing.color;
     if (material.blend == Blend::Opaque)
         color.a = 1;
-    return {RowsOf(drawing.matrix), color, showsOutline ? material.outlineColor.WithAlpha(1) : material.wash,
+    return {RowsOf(drawing.matrix),
+            color,
+            showsOutline ? material.outlineColor.WithAlpha(1) : material.wash,
             {material.glow, material.gloss, showsOutline ? material.outlineWidth : 0, drawing.firstJoint}};
 }
 

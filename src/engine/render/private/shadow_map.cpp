@@ -27,9 +27,9 @@ void ShadowMap::Aim(const Camera& camera, Quat sunRotation, float distance) {
     const Vec3 middle = toSunSpace * (camera.Object().Position() + camera.Object().Forward() * (distance * 0.55f));
     const Vec3 at = glm::round(middle / (_texelSize * TexelsPerStep)) * (_texelSize * TexelsPerStep);
     // Deep towards the sun, as tall things far outside the view still throw their shadows into it.
-    _viewProjection = glm::ortho(at.x - radius, at.x + radius, at.y - radius, at.y + radius, at.z - 4 * radius,
-                                 at.z + 4 * radius) *
-                      glm::mat4_cast(toSunSpace);
+    _viewProjection =
+        glm::ortho(at.x - radius, at.x + radius, at.y - radius, at.y + radius, at.z - 4 * radius, at.z + 4 * radius) *
+        glm::mat4_cast(toSunSpace);
 }
 
 bool ShadowMap::BeginIfStale(const DrawList& list, std::span<const Drawing> casters) {

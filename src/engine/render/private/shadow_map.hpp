@@ -12,7 +12,8 @@ public:
 
     ShadowMap();
 
-    /// Chooses the part of the world to cover. It moves in coarse steps, so that it is seldom redrawn and never shimmers.
+    /// Chooses the part of the world to cover. It moves in coarse steps, so that it is seldom redrawn and never
+    /// shimmers.
     void Aim(const Camera& camera, Quat sunRotation, float distance);
     const Mat4& ViewProjection() const { return _viewProjection; }
     /// The side of one texel, in metres.

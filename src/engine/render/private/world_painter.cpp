@@ -49,7 +49,7 @@ std::uint64_t MeshOf(const Drawing& drawing) {
 /// Drawings with the same key can share a call.
 auto BatchKeyOf(const Drawing& drawing) {
     const Material& material = *drawing.material;
-    return std::tuple{MeshOf(drawing),     material.texture.get(), material.shading,  material.blend,
+    return std::tuple{MeshOf(drawing),    material.texture.get(), material.shading,  material.blend,
                       material.gloss > 0, material.isTwoSided,    material.takesFog, material.isAlwaysOnTop};
 }
 
