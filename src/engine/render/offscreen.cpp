@@ -26,16 +26,15 @@ public:
     // checks.
     ~Context() { Gl::SetContextAlive(false); }
 
-    FramePainter painter;
-
 private:
     EGLDisplay _display;
     EGLContext _context = EGL_NO_CONTEXT;
 };
 
 FramePainter& Painter() {
-    static Context context;
-    return context.painter;
+    static const Context context;
+    static FramePainter painter;
+    return painter;
 }
 
 } // namespace
