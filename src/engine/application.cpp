@@ -7,6 +7,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/routine/routine_runner.hpp"
 #include "engine/time/time.hpp"
+#include "engine/tween/tween_runner.hpp"
 
 namespace Engine::Application {
 namespace {
@@ -62,6 +63,7 @@ void Simulate() {
     Scene::RunStartHooks();
     Scene::RunUpdates();
     RoutineRunner::Resume(Wait::Phase::AfterUpdates);
+    TweenRunner::Step();
     Scene::RunLateUpdates();
 }
 
@@ -116,6 +118,7 @@ void Shutdown() {
     Scene::NotifyQuit();
     Scene::Clear();
     RoutineRunner::Clear();
+    TweenRunner::Clear();
     FreeEnded();
     Preferences::Close();
 }
