@@ -1,0 +1,53 @@
+#include "app/options.hpp"
+#include "app/settings.hpp"
+#include "app/title_scene.hpp"
+#include "art/palette.hpp"
+#include "engine/application.hpp"
+#include "engine/log/log.hpp"
+#include "engine/platform/window_host.hpp"
+#include "engine/text/fonts.hpp"
+
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+using namespace Engine;
+
+namespace {
+
+void Play(const App::Options& options) {
+    if (options.isVerbose)
+        Log::SetQuietestPrinted(Log::Channel::Info);
+    const App::Settings settings = App::Settings::Load(options.settingsFile);
+    Fonts::Load();
+    const auto host =
+        OpenWindowHost({.title = "Standstill", .size = options.windowSize, .barColor = Art::Palette::Ink});
+
+    Application::Launch({.identifier = settings.bundleIdentifier,
+                         .version = STANDSTILL_VERSION,
+                         .dataFolder = options.dataFolder,
+                         .seed = options.seed,
+                         .scene = &App::TitleScene});
+    try {
+        while (!Application::IsQuitRequested())
+            Application::Tick();
+    } catch (...) {
+        // The scene must not outlive its host.
+        Application::Shutdown();
+        throw;
+    }
+    Application::Shutdown();
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    try {
+        if (const auto options = App::Options::Parse(argumentCount, arguments))
+            Play(*options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "standstill: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

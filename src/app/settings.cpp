@@ -1,0 +1,70 @@
+#include "app/settings.hpp"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace App {
+namespace {
+
+using Json = nlohmann::json;
+
+Json ReadObject(const std::filesystem::path& file) {
+    std::ifstream stream{file};
+    if (!stream || is_directory(file))
+        throw std::runtime_error("it cannot be read");
+    Json object = Json::parse(stream);
+    if (!object.is_object())
+        throw std::runtime_error("it is not a JSON object");
+    return object;
+}
+
+/// The library's message without the error code that it starts with.
+std::string_view Reason(const Json::exception& fault) {
+    const std::string_view message = fault.what();
+    return message.substr(message.find(' ') + 1);
+}
+
+template <class T>
+void Read(const Json& object, const char* key, T& setting) {
+    try {
+        object.at(key).get_to(setting);
+    } catch (const Json::exception& fault) {
+        throw std::runtime_error(fmt::format("\"{}\": {}", key, Reason(fault)));
+    }
+}
+
+Settings FromJson(const Json& object) {
+    Settings settings;
+    Read(object, "bundleIdentifier", settings.bundleIdentifier);
+    Read(object, "pingTarget", settings.pingTarget);
+    Read(object, "debugPanel", settings.debugPanel);
+    return settings;
+}
+
+/// Lays a file over what has been read so far, and gives the settings as they then stand.
+Settings Overlay(Json& merged, const std::filesystem::path& file) {
+    const auto refusal = [&](std::string_view reason) {
+        return std::runtime_error(fmt::format("Bad settings file {}: {}", file.string(), reason));
+    };
+    try {
+        merged.update(ReadObject(file), /*merge_objects=*/true);
+        return FromJson(merged);
+    } catch (const Json::exception& fault) {
+        throw refusal(Reason(fault));
+    } catch (const std::runtime_error& fault) {
+        throw refusal(fault.what());
+    }
+}
+
+} // namespace
+
+Settings Settings::Load(const std::filesystem::path& overrides) {
+    Json merged = Json::object();
+    const Settings shipped = Overlay(merged, STANDSTILL_SETTINGS_FILE);
+    return overrides.empty() ? shipped : Overlay(merged, overrides);
+}
+
+} // namespace App

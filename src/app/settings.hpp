@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace App {
+
+/// What differs from one deployment of the game to another.
+struct Settings {
+    std::string bundleIdentifier;
+    /// The host whose answer to a ping shows that the connection is good.
+    std::string pingTarget;
+    bool debugPanel = false;
+
+    /// Reads the shipped config/deployment.json. The file `overrides`, if one is given, replaces only the keys that it
+    /// has, at any depth. Throws with a line that names the file and its fault.
+    static Settings Load(const std::filesystem::path& overrides = {});
+};
+
+} // namespace App

@@ -1,0 +1,68 @@
+#include "support/process.hpp"
+
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+class Program : public testing::Test {
+protected:
+    Program() {
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+            unsetenv(variable);
+        setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
+    }
+
+    static Process Start(std::vector<std::string> options) {
+        options.insert(options.begin(), std::filesystem::canonical("/proc/self/exe").replace_filename("standstill"));
+        return Process{options};
+    }
+
+    static void ExpectRefusal(const std::vector<std::string>& options, const std::string& reason) {
+        Process game = Start(options);
+        EXPECT_EQ(game.Wait(), 1) << reason;
+        EXPECT_THAT(game.Errors(), HasSubstr(reason));
+        EXPECT_THAT(game.Errors(), testing::MatchesRegex("standstill: [^\n]+\n"));
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
+    for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Standstill 1."}}) {
+        Process game = Start({option});
+        EXPECT_EQ(game.Wait(), 0);
+        EXPECT_THAT(game.Output(), HasSubstr(text));
+    }
+}
+
+TEST_F(Program, SaysInOneLineWhyItCannotStart) {
+    ExpectRefusal({"--fly"}, "--fly");
+    ExpectRefusal({"--seed", "-1"}, "--seed");
+    for (const char* size : {"500", "0x800", "400x800x2"})
+        ExpectRefusal({"--window", size}, "expected WxH");
+    ExpectRefusal({"--config", "absent.json"}, "absent.json: it cannot be read");
+    ExpectRefusal({"--config", folder.Path()}, "cannot be read");
+    ExpectRefusal({"--config", folder.Write("cut.json", "{\n\"debugPanel\":\n")}, "cut.json: parse error");
+    ExpectRefusal({"--config", folder.Write("list.json", "[]")}, "not a JSON object");
+    ExpectRefusal({"--config", folder.Write("type.json", R"({"debugPanel": "yes"})")}, "debugPanel");
+    ExpectRefusal({}, "no display");
+}
+
+TEST_F(Program, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm) {
+    const VirtualDisplay display;
+    Process game = Start({"--window", "270x585"});
+    ASSERT_TRUE(Eventually([&] { return exists(folder.Path() / "standstill/prefs.sqlite3"); })) << game.Errors();
+    Process search{{"xdotool", "search", "--name", "^Standstill$", "getwindowgeometry"}};
+    search.Wait();
+    EXPECT_THAT(search.Output(), HasSubstr("270x585"));
+
+    ExpectRefusal({"--data-dir", folder.Path() / "standstill"}, "Another copy");
+
+    EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
+}
+
+} // namespace
