@@ -29,6 +29,7 @@ const RenderTarget& FramePainter::Paint(glm::ivec2 size, int samples) {
     Copy(scaled, frame);
 
     frame.Bind();
+    _ui.Paint(size);
     _stats = Gl::TakeStats();
     return frame;
 }

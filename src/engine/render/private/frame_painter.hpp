@@ -2,6 +2,7 @@
 
 #include "engine/render/private/render_target.hpp"
 #include "engine/render/private/world_painter.hpp"
+#include "engine/ui/private/ui_painter.hpp"
 
 #include <optional>
 
@@ -22,6 +23,7 @@ private:
     std::optional<RenderTarget> _multisampled;
     std::optional<RenderTarget> _scaled;
     std::optional<RenderTarget> _frame;
+    UiPainter _ui;
     FrameStats _stats;
 };
 
