@@ -1,0 +1,124 @@
+#include "engine/time/time.hpp"
+#include "navigation/demo_screens.hpp"
+#include "navigation/navigation_rig.hpp"
+#include "support/world.hpp"
+
+using namespace ZephyrNavigation;
+using namespace ZephyrNavigation::Demo;
+using enum NavigationType;
+using testing::ElementsAre;
+
+namespace {
+
+class OtherPopup : public PopupView {};
+
+class Navigation : public WorldTest {
+protected:
+    Navigation() {
+        Scene::Instantiate([this](SceneObject& root) {
+            rig = BuildNavigationRig(root, {._panelBlackListDictionary = {{"Game", {"B"}}}, ._noDuplicateList = {"B"}});
+            rig.AddScreen<MyPanel>("Menu");
+            rig.AddScreen<PanelView>("Game");
+            rig.AddScreen<MyOverlay>("Note");
+            rig.AddScreen<OverlayView>("LoadingOverlay");
+            rig.AddScreen<MyPopup>("A");
+            rig.AddScreen<OtherPopup>("B");
+            rig.AddScreen<MyAsyncPopup>("Async");
+        });
+        world.Step();
+    }
+
+    static bool IsDimmed() { return static_cast<bool>(Scene::FindNamed("Dimmer")); }
+    Action Note(const std::string& text) {
+        return {Owner::Process(), [this, text] { events.push_back(text); }};
+    }
+
+    NavigationRig rig;
+    std::vector<std::string> events;
+};
+
+TEST_F(Navigation, AnOverlayReportsInOrderAndOnceEvenWhileGameTimeIsStopped) {
+    Time::SetScale(0);
+    rig.overlays->Opening.Add(Owner::Process(), Note("opening"));
+    rig.overlays->Opened.Add(Owner::Process(), Note("opened"));
+    rig.overlays->Closing.Add(Owner::Process(), Note("closing"));
+    rig.overlays->Closed.Add(Owner::Process(), Note("closed"));
+    OverlayParams request{"Note", false, true, true};
+    request.OpenCallback = Note("open callback");
+    request.CloseCallback = {Owner::Process(), Note("close callback")};
+    Nav::Overlay()->Open(request);
+    world.Advance(1s);
+    Nav::Overlay()->Close();
+    Nav::Overlay()->Close();
+    world.Advance(1s);
+    EXPECT_THAT(events,
+                ElementsAre("opening", "opened", "open callback", "closing", "closing", "closed", "close callback"));
+}
+
+TEST_F(Navigation, APanelChangeLeavesAGapAndNoSubscriptions) {
+    const auto menu = Nav::Panel()->Open("Menu");
+    Nav::Panel()->ChangePanel("Game");
+    EXPECT_FALSE(Nav::Panel()->ActiveView());
+    world.Advance(100ms);
+    EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("Game"));
+    EXPECT_EQ(menu->Opened.HandlerCount(), 0);
+}
+
+TEST_F(Navigation, ACoveredOverlayTakesOverAgain) {
+    Nav::Overlay()->Open(LoadingOverlayParams{false});
+    Nav::Overlay()->Open(OverlayParams{"Note", false, true, true});
+    Nav::Overlay()->Close();
+    world.Advance(1s);
+    EXPECT_TRUE(Nav::Overlay()->CompareActiveContentType("LoadingOverlay"));
+    EXPECT_TRUE(IsDimmed());
+    Nav::Overlay()->Close();
+    EXPECT_FALSE(IsDimmed());
+}
+
+TEST_F(Navigation, TheWaitingListKeepsItsRules) {
+    struct Case {
+        const char* panel;
+        std::vector<PopupParams> requests;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Menu", {{"A", Queue}, {"B", Queue}}, "AB"},
+        {"Menu", {{"A", Queue}, {"B", Stack}}, "BA"},
+        {"Menu", {{"B", Queue}, {"B", Queue}, {"A", Queue}, {"A", Queue}}, "BAA"},
+        {"Menu", {{"Undefined", Queue}, {"A", Queue}}, "A"},
+        {"Game", {{"B", Queue, true}}, "B"},
+        {"Game", {{"B", Queue}}, ""},
+        {"Menu", {}, "B"},
+    };
+    std::string shown;
+    rig.popups->Opened.Add(Owner::Process(), [&](const std::string& type) {
+        shown += type;
+        Nav::Popup()->Close();
+    });
+    for (const Case& row : cases) {
+        shown.clear();
+        Nav::Panel()->ChangePanel(row.panel);
+        world.Advance(100ms);
+        for (const auto& request : row.requests)
+            Nav::Popup()->Register(request);
+        world.Advance(3s);
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_FALSE(IsDimmed());
+    }
+}
+
+TEST_F(Navigation, AnAsyncPopupShowsOnlyIfReadyBeforeItsDeadline) {
+    for (const bool isReady : {false, true}) {
+        Nav::Popup()->Register(AsyncPopupParams{{"Async", Queue}, 2});
+        world.Advance(1s);
+        EXPECT_TRUE(Nav::Overlay()->ActiveView());
+        if (isReady)
+            Nav::Popup()->GetDefinition<MyAsyncPopup>()->MarkInitialized();
+        world.Advance(2s);
+        EXPECT_FALSE(Nav::Overlay()->ActiveView());
+        EXPECT_EQ(static_cast<bool>(Scene::FindNamed("Async")), isReady);
+        EXPECT_EQ(IsDimmed(), isReady);
+    }
+}
+
+} // namespace
