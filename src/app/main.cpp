@@ -2,6 +2,8 @@
 #include "app/settings.hpp"
 #include "app/title_scene.hpp"
 #include "art/palette.hpp"
+#include "core/internet_connection_controller.hpp"
+#include "core/zep_log.hpp"
 #include "engine/application.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/window_host.hpp"
@@ -16,9 +18,11 @@ using namespace Engine;
 namespace {
 
 void Play(const App::Options& options) {
+    ZephyrLog::ZepLog::IsDebugModeOn = options.isVerbose;
     if (options.isVerbose)
         Log::SetQuietestPrinted(Log::Channel::Info);
     const App::Settings settings = App::Settings::Load(options.settingsFile);
+    ZephyrUtils::InternetConnectionController::PingTarget = settings.pingTarget;
     Fonts::Load();
     const auto host =
         OpenWindowHost({.title = "Standstill", .size = options.windowSize, .barColor = Art::Palette::Ink});
