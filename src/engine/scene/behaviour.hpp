@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+class Collider;
+
 /// A component that takes part in frames. The frame hooks run while it is running, in creation order.
 class Behaviour : public Component {
 public:
@@ -26,11 +28,19 @@ protected:
     /// After routines, tweens and animators have moved things.
     virtual void OnLateUpdate() {}
 
+    /// Contacts of a collider on this object, or of one that belongs to its body, after each fixed step. No exit is
+    /// reported for a collider that was disabled.
+    virtual void OnTriggerEnter(Collider& /*other*/) {}
+    virtual void OnTriggerStay(Collider& /*other*/) {}
+    virtual void OnTriggerExit(Collider& /*other*/) {}
+    virtual void OnCollisionEnter(Collider& /*other*/) {}
+
     virtual void OnApplicationPause(bool /*isPaused*/) {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
 private:
+    friend class Contacts;
     friend class Scene;
 
     void OnObjectDeactivated() final { StopRoutines(); }
