@@ -1,6 +1,10 @@
 #include "engine/application.hpp"
 
+#include "engine/animation/animator.hpp"
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/math/random.hpp"
+#include "engine/particles/particle_system.hpp"
+#include "engine/physics/physics.hpp"
 #include "engine/platform/device.hpp"
 #include "engine/platform/host.hpp"
 #include "engine/platform/input.hpp"
@@ -54,6 +58,7 @@ void AnnounceChanges() {
 void RunFixedSteps() {
     while (Time::TakeFixedStep()) {
         Scene::RunFixedUpdates();
+        Physics::Step();
         RoutineRunner::Resume(Wait::Phase::AfterFixedStep);
     }
 }
@@ -64,7 +69,11 @@ void Simulate() {
     Scene::RunUpdates();
     RoutineRunner::Resume(Wait::Phase::AfterUpdates);
     TweenRunner::Step();
+    Animator::StepAll();
+    Physics::Interpolate();
     Scene::RunLateUpdates();
+    ParticleSystem::StepAll();
+    CameraDirector::StepAll();
 }
 
 void FreeEnded() {
