@@ -50,10 +50,17 @@ void HoldStill(Pose& pose, float phase, int variant) {
     Breathe(pose, phase);
     switch (variant) {
     case 1: // Frozen in mid-stride.
-        pose.Leg(Left, 28, 25).Leg(Right, -22, 18).Arm(Left, -35, 14, 60).Arm(Right, 45, 14, 80).Spine({8, 0, 2 * sway});
+        pose.Leg(Left, 28, 25)
+            .Leg(Right, -22, 18)
+            .Arm(Left, -35, 14, 60)
+            .Arm(Right, 45, 14, 80)
+            .Spine({8, 0, 2 * sway});
         break;
     case 2: // Balancing on one leg.
-        pose.Leg(Right, 55, 95).Arm(Left, 0, 80 + 9 * sway, 10).Arm(Right, 0, 80 - 9 * sway, 10).Spine({0, 0, -5 * sway});
+        pose.Leg(Right, 55, 95)
+            .Arm(Left, 0, 80 + 9 * sway, 10)
+            .Arm(Right, 0, 80 - 9 * sway, 10)
+            .Spine({0, 0, -5 * sway});
         break;
     case 3: // Hands up.
         pose.Arms(10, 140 + 2 * shiver, 30).Head({-6, 8 * sway, 0});
@@ -116,8 +123,9 @@ const ClipPtr& Run() {
 }
 
 const ClipPtr& Walk() {
-    static const ClipPtr clip = Make({.seconds = 0.8f, .rootMotion = [](float phase) { return Vec3{0, 0, 1.2f * phase}; }},
-                                     [](Pose& pose, float phase) { Stride(pose, phase, 0.5f); });
+    static const ClipPtr clip =
+        Make({.seconds = 0.8f, .rootMotion = [](float phase) { return Vec3{0, 0, 1.2f * phase}; }},
+             [](Pose& pose, float phase) { Stride(pose, phase, 0.5f); });
     return clip;
 }
 
@@ -202,7 +210,9 @@ const ClipPtr& FallBack() {
         const float over = Keyed<float>(phase, {{0, 0}, {0.55f, 1}, {0.72f, 0.92f}, {0.9f, 1}});
         const float flail = Arc(phase);
         pose.Hips({0, 0.25f * flail - 0.53f * over, -0.6f * over}, {-86 * over, 0, 0}).Head({14 * over, 20 * over, 0});
-        pose.Arms(70 * flail, 15 + 60 * over, 20).Leg(Left, 55 * flail, 10, 14 * over).Leg(Right, 30 * flail, 10, 14 * over);
+        pose.Arms(70 * flail, 15 + 60 * over, 20)
+            .Leg(Left, 55 * flail, 10, 14 * over)
+            .Leg(Right, 30 * flail, 10, 14 * over);
     });
     return clip;
 }

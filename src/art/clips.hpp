@@ -14,9 +14,13 @@ public:
 
     /// From hanging down, raised `forward` and `out` to the side; 180 either way is straight up.
     Pose& Arm(Side side, float forward, float out, float elbow);
-    Pose& Arms(float forward, float out, float elbow) { return Arm(Left, forward, out, elbow).Arm(Right, forward, out, elbow); }
+    Pose& Arms(float forward, float out, float elbow) {
+        return Arm(Left, forward, out, elbow).Arm(Right, forward, out, elbow);
+    }
     Pose& Leg(Side side, float forward, float knee, float out = 0);
-    Pose& Legs(float forward, float knee, float out = 0) { return Leg(Left, forward, knee, out).Leg(Right, forward, knee, out); }
+    Pose& Legs(float forward, float knee, float out = 0) {
+        return Leg(Left, forward, knee, out).Leg(Right, forward, knee, out);
+    }
     /// Lowers the hips by bending both knees, with the feet flat where they are.
     Pose& Crouch(float degrees);
     /// Both: x bows forward, y turns to the right, z tilts to the left.

@@ -18,12 +18,21 @@ const Vec3 SkullCenter{0, 0.58f, 0};
 Shape Bow(Rgba color) {
     Shape bow = Sphere(0.1f, 8);
     for (const float side : {-1.0f, 1.0f})
-        bow.Add(Sphere(0.2f, 10), {.at = {0.24f * side, 0.03f, 0}, .turn = {0, 0, 15 * side}, .scale = {1.1f, 0.85f, 0.5f}});
+        bow.Add(Sphere(0.2f, 10),
+                {.at = {0.24f * side, 0.03f, 0}, .turn = {0, 0, 15 * side}, .scale = {1.1f, 0.85f, 0.5f}});
     return bow.Paint(color);
 }
 
 Shape Body() {
-    Shape body = Lathe({{0, 0.4f}, {0.98f, 0.4f}, {0.94f, 0.68f}, {0.72f, 1.1f}, {0.36f, 1.42f}, {0.4f, 1.8f}, {0.25f, 2}, {0, 2.04f}}, 20)
+    Shape body = Lathe({{0, 0.4f},
+                        {0.98f, 0.4f},
+                        {0.94f, 0.68f},
+                        {0.72f, 1.1f},
+                        {0.36f, 1.42f},
+                        {0.4f, 1.8f},
+                        {0.25f, 2},
+                        {0, 2.04f}},
+                       20)
                      .Paint(Palette::Violet);
     body.Add(Torus(0.36f, 0.16f, 14, 6), Palette::Mint, {.at = {0, 1.43f, 0}});
     body.Add(Torus(0.24f, 0.17f, 12, 6), Palette::Cream, {.at = {0, 1.99f, 0}});
@@ -55,11 +64,13 @@ Shape Key() {
 Shape Hair() {
     Shape hair = Shape{}.Add(Dome(SkullRadius + 0.05f, 18), {.at = SkullCenter, .turn = {-62, 0, 0}});
     for (int index = -5; index <= 5; ++index) {
-        const Vec3 onBrow = Euler({-25, 0, 0}) * (AngleAxis(21.0f * static_cast<float>(index), Axis::Forward) * Vec3{0, 0.52f, 0.4f});
+        const Vec3 onBrow =
+            Euler({-25, 0, 0}) * (AngleAxis(21.0f * static_cast<float>(index), Axis::Forward) * Vec3{0, 0.52f, 0.4f});
         hair.Add(Sphere(0.19f, 8), {.at = SkullCenter + onBrow * Vec3{1.18f, 1, 1}});
     }
     hair.Add(Sphere(0.3f, 12), {.at = SkullCenter + Vec3{0, 0.78f, -0.2f}});
-    return hair.Paint(Curls).Add(Bow(Palette::Mint), {.at = SkullCenter + Vec3{0, 0.12f, -0.76f}, .scale = Vec3{1.15f}});
+    return hair.Paint(Curls).Add(Bow(Palette::Mint),
+                                 {.at = SkullCenter + Vec3{0, 0.12f, -0.76f}, .scale = Vec3{1.15f}});
 }
 
 TexturePtr FaceTexture() {
@@ -71,9 +82,11 @@ TexturePtr FaceTexture() {
             picture.Save().Scale({side, 1});
             picture.Fill(Contour::Circle({108, 66}, 26), Palette::Coral.WithAlpha(0.6f));
             for (const Vec2& lash : {Vec2{16, -58}, Vec2{38, -48}, Vec2{54, -28}})
-                picture.Stroke(Contour::Line(eye, eye + lash), Palette::Ink, 7);
-            picture.Fill(Contour::Ellipse(eye, {44, 48}), Palette::Ink).Fill(Contour::Ellipse(eye, {38, 41}), Colors::White);
-            picture.Fill(Contour::Circle(eye + Vec2{-5, 7}, 27), Palette::Sky).Fill(Contour::Circle(eye + Vec2{-5, 7}, 17), Palette::Ink);
+                picture.Stroke(Contour::Line({eye, eye + lash}), Palette::Ink, 7);
+            picture.Fill(Contour::Ellipse(eye, {44, 48}), Palette::Ink)
+                .Fill(Contour::Ellipse(eye, {38, 41}), Colors::White);
+            picture.Fill(Contour::Circle(eye + Vec2{-5, 7}, 27), Palette::Sky)
+                .Fill(Contour::Circle(eye + Vec2{-5, 7}, 17), Palette::Ink);
             picture.Fill(Contour::Circle(eye + Vec2{-5 - 9 * side, -4}, 8), Colors::White).Restore();
         }
     });
@@ -91,7 +104,9 @@ Doll AddDoll(SceneObject& parent, const Placement& placement) {
 
     SceneObject& model = AddMesh(parent, "Doll", body, placement).Object();
     MeshRenderer& winder = AddMesh(model, "Key", key, {.at = {0, 1.66f, -0.3f}}, {.glow = 0.25f});
-    Tween::LocalRotation(winder.Object(), {0, 0, 360}, KeyTurnSeconds, Turn::Full).Ease(Ease::Linear).Loops(Tween::Forever);
+    Tween::LocalRotation(winder.Object(), {0, 0, 360}, KeyTurnSeconds, Turn::Full)
+        .Ease(Ease::Linear)
+        .Loops(Tween::Forever);
     winder.castsShadow = false;
 
     SceneObject& head = model.AddChild("Head", {.at = {0, 2, 0}});

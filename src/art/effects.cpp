@@ -20,17 +20,18 @@ const MeshPtr& Star() {
 
 ParticleSettings Confetti() {
     static const MeshPtr strip = Shapes::Ground({1, 0.55f}).Build();
-    return {.mesh = strip,
-            .material = {.glow = 0.6f, .isTwoSided = true, .takesFog = false},
-            .colors = {Palette::Sunflower, Palette::Coral, Palette::Sky, Palette::Violet, Palette::Mint, Palette::Cream},
-            .burst = 90,
-            .spreadDegrees = 24,
-            .speed = {4, 15},
-            .seconds = {2.2f, 3.2f},
-            .size = {0.12f, 0.2f},
-            .spin = 620,
-            .gravity = 3.6f,
-            .drag = 2};
+    return {
+        .mesh = strip,
+        .material = {.glow = 0.6f, .isTwoSided = true, .takesFog = false},
+        .colors = {Palette::Sunflower, Palette::Coral, Palette::Sky, Palette::Violet, Palette::Mint, Palette::Cream},
+        .burst = 90,
+        .spreadDegrees = 24,
+        .speed = {4, 15},
+        .seconds = {2.2f, 3.2f},
+        .size = {0.12f, 0.2f},
+        .spin = 620,
+        .gravity = 3.6f,
+        .drag = 2};
 }
 
 ParticleSettings PaintSplash(Rgba color) {

@@ -54,7 +54,7 @@ Figure AddFigure(SceneObject& parent, const FigureLook& look, const Placement& p
 }
 
 Rgba JerseyColor(int index) {
-    static constexpr std::array Jerseys{Palette::Sky,        Palette::Coral,      Palette::Violet,
+    static constexpr std::array Jerseys{Palette::Sky,        Rgba::Hex(0xC765D8), Palette::Violet,
                                         Rgba::Hex(0x3FC9B8), Rgba::Hex(0xF78FC2), Rgba::Hex(0x4F7DE8)};
     return Jerseys[static_cast<std::size_t>(index) % Jerseys.size()];
 }

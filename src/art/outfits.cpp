@@ -49,16 +49,20 @@ public:
     }
 
 private:
-    int Sides(int coarse, int medium, int fine) const { return std::array{coarse, medium, fine}[static_cast<int>(_detail)]; }
+    int Sides(int coarse, int medium, int fine) const {
+        return std::array{coarse, medium, fine}[static_cast<int>(_detail)];
+    }
     bool IsCoarse() const { return _detail == Detail::Coarse; }
 
     void Add(Bone bone, Shape part, Paint paint, const Placement& placement = {}) {
-        _figure.Add(part.SetUv(PlainSpot).SetTint(paint.isTinted).SetJoint(static_cast<int>(bone)), paint.color, placement);
+        _figure.Add(part.SetUv(PlainSpot).SetTint(paint.isTinted).SetJoint(static_cast<int>(bone)), paint.color,
+                    placement);
     }
 
     Shape Ball(float radius) const {
         if (IsCoarse())
-            return Lathe({{0, -radius}, {radius * 0.95f, -radius * 0.4f}, {radius * 0.95f, radius * 0.4f}, {0, radius}}, 4);
+            return Lathe({{0, -radius}, {radius * 0.95f, -radius * 0.4f}, {radius * 0.95f, radius * 0.4f}, {0, radius}},
+                         4);
         return Sphere(radius, Sides(0, 6, 12));
     }
 
@@ -96,7 +100,8 @@ private:
         Add(OnSide(LeftArm, side), Peg(0.17f, 0.095f, 0.08f), Cloth);
         Add(OnSide(LeftForeArm, side), Peg(IsCoarse() ? 0.24f : 0.18f, 0.066f, IsCoarse() ? 0.08f : 0.06f), forearm);
         if (!IsCoarse())
-            Add(OnSide(LeftHand, side), Ball(0.088f), {_outfit == Outfit::Soldier ? Palette::Cream : Skin}, {.at = {0, -0.03f, 0}});
+            Add(OnSide(LeftHand, side), Ball(0.088f), {_outfit == Outfit::Soldier ? Palette::Cream : Skin},
+                {.at = {0, -0.03f, 0}});
     }
 
     void CarveLeg(Side side, Paint trousers, bool isSporty) {
@@ -155,10 +160,12 @@ private:
             Add(Spine, Slab(outline, 0.04f, 0.008f), {color}, {.at = {0, 0, out}, .turn = {-90, 180, 0}});
         };
         addOnChest({{-0.1f, 0.39f}, {0, 0.12f}, {0.1f, 0.39f}}, Palette::Cream, 0.18f);
-        addOnChest({{-0.022f, 0.38f}, {-0.04f, 0.19f}, {0, 0.13f}, {0.04f, 0.19f}, {0.022f, 0.38f}}, Palette::Coral, 0.195f);
+        addOnChest({{-0.022f, 0.38f}, {-0.04f, 0.19f}, {0, 0.13f}, {0.04f, 0.19f}, {0.022f, 0.38f}}, Palette::Coral,
+                   0.195f);
         AddButtons(Brass, 0, 1);
         Add(Head, Dome(0.33f, Sides(7, 12, 24)), {Hair}, {.at = HeadCenter, .turn = {-38, 0, 0}});
-        Add(Head, Ball(0.15f), {Hair}, {.at = HeadCenter + Vec3{0.05f, 0.25f, 0.16f}, .turn = {0, 0, -12}, .scale = {1.5f, 0.7f, 1}});
+        Add(Head, Ball(0.15f), {Hair},
+            {.at = HeadCenter + Vec3{0.05f, 0.25f, 0.16f}, .turn = {0, 0, -12}, .scale = {1.5f, 0.7f, 1}});
     }
 
     Outfit _outfit;

@@ -12,15 +12,16 @@ const MeshPtr& Coin() {
         const Shape disc = Cylinder(0.5f, 0.16f, 0.04f, 12).Paint(Palette::Sunflower);
         Shape stamped = disc;
         for (const float side : {0.0f, 180.0f})
-            stamped.Add(Shape{}.Add(Flat(StarOutline(0.34f, 0.16f)), {.at = {0, 0.086f, 0}}), Rgba::Hex(0xE8941A), {.turn = {side, 0, 0}});
+            stamped.Add(Shape{}.Add(Flat(StarOutline(0.34f, 0.16f)), {.at = {0, 0.086f, 0}}), Rgba::Hex(0xE8941A),
+                        {.turn = {side, 0, 0}});
         return stamped.Build();
     }();
     return coin;
 }
 
 Rgba BlockColor(int index) {
-    static constexpr std::array Paints{Palette::Coral, Palette::Sky, Palette::Wood, Palette::Violet, Palette::Mint,
-                                       Rgba::Hex(0xF9A8CB)};
+    static constexpr std::array Paints{Palette::Coral,  Palette::Sky,  Palette::Wood,
+                                       Palette::Violet, Palette::Mint, Rgba::Hex(0xF9A8CB)};
     return Paints[static_cast<std::size_t>(index) % Paints.size()];
 }
 
@@ -46,7 +47,8 @@ Shape Arch(Rgba color) {
 }
 
 Shape Roof(Rgba color) {
-    return Shape{}.Add(Slab({{-0.6f, 0}, {0.6f, 0}, {0.04f, 0.75f}, {-0.04f, 0.75f}}, 1, 0.035f), color, {.turn = {-90, 0, 0}});
+    return Shape{}.Add(Slab({{-0.6f, 0}, {0.6f, 0}, {0.04f, 0.75f}, {-0.04f, 0.75f}}, 1, 0.035f), color,
+                       {.turn = {-90, 0, 0}});
 }
 
 Shape Drum(Rgba color) {
@@ -64,7 +66,8 @@ Shape RingTower() {
     Shape tower;
     for (int ring = 0; ring < 5; ++ring) {
         const auto level = static_cast<float>(ring);
-        tower.Add(Torus(0.42f - 0.065f * level, 0.26f, 14, 6), BlockColor(ring * 5), {.at = {0, 0.13f + 0.23f * level, 0}});
+        tower.Add(Torus(0.42f - 0.065f * level, 0.26f, 14, 6), BlockColor(ring * 5),
+                  {.at = {0, 0.13f + 0.23f * level, 0}});
     }
     return tower.Add(Sphere(0.18f, 10), Palette::Cream, {.at = {0, 1.28f, 0}});
 }
@@ -83,7 +86,8 @@ Shape Ball(Rgba color) {
 
 Shape Cloud() {
     Shape cloud;
-    for (const Vec3& puff : {Vec3{-1, -0.1f, 0.5f}, Vec3{-0.3f, 0.2f, 0.75f}, Vec3{0.5f, 0.05f, 0.62f}, Vec3{1.1f, -0.14f, 0.44f}})
+    for (const Vec3& puff :
+         {Vec3{-1, -0.1f, 0.5f}, Vec3{-0.3f, 0.2f, 0.75f}, Vec3{0.5f, 0.05f, 0.62f}, Vec3{1.1f, -0.14f, 0.44f}})
         cloud.Add(Sphere(puff.z, 10), {.at = {puff.x, puff.y, 0}, .scale = {1, 0.85f, 0.8f}});
     return cloud;
 }
@@ -116,7 +120,8 @@ Shape Bunting(Vec3 from, Vec3 to, float sag, float pennantSize) {
             const Vec3 normal = Normalized(glm::cross(right - left, Axis::Up)) * side;
             std::uint32_t last = 0;
             for (const Vec3& corner : {left, right, (left + right) / 2.0f - Axis::Up * pennantSize})
-                last = bunting.AddVertex({.position = corner, .normal = normal, .color = BlockColor(static_cast<int>(index))});
+                last = bunting.AddVertex(
+                    {.position = corner, .normal = normal, .color = BlockColor(static_cast<int>(index))});
             bunting.AddTriangle(last - 2, last - 1, last);
         }
     }
@@ -127,7 +132,8 @@ TexturePtr FloorBoards() {
     static const TexturePtr boards = PaintedTexture(256, 256, {.repeats = true}, [](Picture& picture) {
         constexpr Rgba Pine = Palette::Wood.Lighter(0.12f);
         picture.Fill(Pine.Darker(0.14f));
-        for (const auto& [x, end, tone] : {std::tuple{0, 40, 0.0f}, {64, 170, 0.12f}, {128, 100, 0.05f}, {192, 220, 0.17f}}) {
+        for (const auto& [x, end, tone] :
+             {std::tuple{0, 40, 0.0f}, {64, 170, 0.12f}, {128, 100, 0.05f}, {192, 220, 0.17f}}) {
             for (const int y : {end - 256, end})
                 picture.Fill(Contour::Rectangle({x + 1, y + 1}, {62, 254.5f}, 2), Pine.Lighter(tone));
         }
@@ -156,7 +162,8 @@ Sky DaySky() {
 namespace Art {
 
 TextRenderer& AddWorldText(SceneObject& parent, std::string text, float size, const Placement& placement, Rgba color) {
-    auto& label = parent.AddChild("Text", placement).Add<TextRenderer>(std::move(text), TextFormat{Font::Heading, size}, color);
+    auto& label =
+        parent.AddChild("Text", placement).Add<TextRenderer>(std::move(text), TextFormat{Font::Heading, size}, color);
     label.SetOutline(Palette::Ink, 0.11f);
     return label;
 }

@@ -11,7 +11,8 @@ Animator::Animator(const std::vector<Ref<SceneObject>>& joints, AnimatorGraphPtr
     for (const Ref<SceneObject>& joint : joints)
         _bones.push_back({joint, joint->LocalPosition(), joint->LocalRotation()});
     for (const AnimatorLayer& layer : *_graph)
-        _layers.push_back({.layer = &layer, .state = &layer.states.at(0), .pose = std::vector<JointPose>(joints.size())});
+        _layers.push_back(
+            {.layer = &layer, .state = &layer.states.at(0), .pose = std::vector<JointPose>(joints.size())});
 }
 
 int Animator::GetInt(ParameterId parameter) const {
@@ -71,7 +72,8 @@ void Animator::Step(float seconds) {
 void Animator::FollowTransitions(Playback& playback) {
     const bool mustPlayOn = playback.state->playsOut && playback.time < 1;
     for (const Transition& transition : playback.layer->transitions) {
-        if (!std::ranges::all_of(transition.when, [&](const Condition& is) { return GetInt(is.parameter) == is.value; }))
+        if (!std::ranges::all_of(transition.when,
+                                 [&](const Condition& is) { return GetInt(is.parameter) == is.value; }))
             continue;
         const bool isTriggered = std::ranges::any_of(transition.when, &Condition::isTrigger);
         if ((mustPlayOn && !isTriggered) || (!transition.from.empty() && transition.from != playback.state->name))
@@ -138,7 +140,8 @@ void Animator::PoseBones() {
         }
         const Bone& bone = _bones[index];
         if (SceneObject* object = bone.object.Get())
-            object->SetLocalPosition(bone.restPosition + pose.shift).SetLocalRotation(bone.restRotation * pose.rotation);
+            object->SetLocalPosition(bone.restPosition + pose.shift)
+                .SetLocalRotation(bone.restRotation * pose.rotation);
     }
 }
 

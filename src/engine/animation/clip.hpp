@@ -66,7 +66,8 @@ T Keyed(float phase, std::initializer_list<std::pair<float, T>> keys) {
     const std::pair<float, T>* from = keys.begin();
     for (const std::pair<float, T>& to : keys) {
         if (phase < to.first)
-            return &to == from ? to.second : Lerp(from->second, to.second, glm::smoothstep(from->first, to.first, phase));
+            return &to == from ? to.second
+                               : Lerp(from->second, to.second, glm::smoothstep(from->first, to.first, phase));
         from = &to;
     }
     return from->second;

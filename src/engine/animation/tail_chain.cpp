@@ -28,7 +28,8 @@ void TailChain::OnLateUpdate() {
         // An implicit step, which stays stable through the longest frame.
         link.tipVelocity = (link.tipVelocity + (rest - link.tipPosition) * Stiffness * seconds) /
                            (1 + Damping * seconds + Stiffness * seconds * seconds);
-        link.tipPosition = MoveTowards(rest, link.tipPosition + link.tipVelocity * seconds, glm::distance(rest, joint.Position()));
+        link.tipPosition =
+            MoveTowards(rest, link.tipPosition + link.tipVelocity * seconds, glm::distance(rest, joint.Position()));
         Ik::Look(joint, link.tipPosition, amount, WidestSwingDegrees, _tip);
     }
 }

@@ -37,7 +37,9 @@ void CameraDirector::StepAll() {
 }
 
 void CameraDirector::Step(float seconds) {
-    const auto rankOf = [](const Ref<VirtualCamera>& camera) { return std::pair{camera->priority, camera->_enabledAs}; };
+    const auto rankOf = [](const Ref<VirtualCamera>& camera) {
+        return std::pair{camera->priority, camera->_enabledAs};
+    };
     Ref<VirtualCamera> best;
     for (const Ref<VirtualCamera>& camera : Scene::Every<VirtualCamera>()) {
         if (camera->IsRunning() || camera == _leaving)

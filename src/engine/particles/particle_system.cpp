@@ -21,7 +21,8 @@ Vec3 WithinCone(Vec3 axis, float degrees) {
 
 } // namespace
 
-ParticleSystem::ParticleSystem(ParticleSettings settings) : Renderer(settings.material), _settings(std::move(settings)) {}
+ParticleSystem::ParticleSystem(ParticleSettings settings)
+    : Renderer(settings.material), _settings(std::move(settings)) {}
 
 void ParticleSystem::Play() {
     for (int count = 0; count < _settings.burst; ++count)

@@ -43,7 +43,8 @@ struct ParticleSettings {
     float drag = 0;
 };
 
-/// Lets out short-lived particles, which fly through the world on game time. Sizes and speeds follow the object's scale.
+/// Lets out short-lived particles, which fly through the world on game time. Sizes and speeds follow the object's
+/// scale.
 class ParticleSystem : public Renderer {
 public:
     explicit ParticleSystem(ParticleSettings settings);

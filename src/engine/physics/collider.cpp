@@ -41,7 +41,8 @@ const Volume& Collider::WorldVolume() const {
                .halfCore = _halfCore * scale,
                .skin = _skin * std::max(scale.x, scale.z)};
     const glm::mat3 axes = glm::mat3_cast(_volume.rotation);
-    const Vec3 reach = glm::mat3{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])} * _volume.halfCore + _volume.skin;
+    const Vec3 reach =
+        glm::mat3{glm::abs(axes[0]), glm::abs(axes[1]), glm::abs(axes[2])} * _volume.halfCore + _volume.skin;
     _volume.low = _volume.center - reach;
     _volume.high = _volume.center + reach;
     return _volume;

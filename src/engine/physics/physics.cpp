@@ -59,7 +59,8 @@ RayHit Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     std::vector<Ref<Collider>> found;
     for (Collider* collider : RunningColliders()) {
-        if ((layers & MaskOf(collider->Object().Layer())) && glm::distance(collider->ClosestPoint(center), center) <= radius)
+        if ((layers & MaskOf(collider->Object().Layer())) &&
+            glm::distance(collider->ClosestPoint(center), center) <= radius)
             found.emplace_back(collider);
     }
     return found;

@@ -12,8 +12,8 @@ struct Sky {
     Rgba horizon = Rgba::Hex(0xDDF1FF);
     Rgba nadir = Rgba::Hex(0xDDF1FF);
     /// What lights a surface in the shade when it faces up, and when it faces down.
-    Rgba lightFromAbove{0.69f, 0.70f, 0.79f};
-    Rgba lightFromBelow{0.62f, 0.55f, 0.55f};
+    Rgba lightFromAbove{0.70f, 0.71f, 0.80f};
+    Rgba lightFromBelow{0.74f, 0.66f, 0.62f};
     /// Metres from the camera.
     float fogStart = 40;
     float fogEnd = 160;

@@ -20,7 +20,8 @@ bool Overlap(const Volume& a, const Volume& b) {
     const btBoxShape first = coreOf(a);
     const btBoxShape second = coreOf(b);
     btGjkEpaSolver2::sResults result{};
-    const bool areApart = btGjkEpaSolver2::Distance(&first, PoseOf(a), &second, PoseOf(b), ToBullet(b.center - a.center), result);
+    const bool areApart =
+        btGjkEpaSolver2::Distance(&first, PoseOf(a), &second, PoseOf(b), ToBullet(b.center - a.center), result);
     return !areApart || result.distance <= a.skin + b.skin;
 }
 
@@ -55,8 +56,8 @@ std::vector<Contacts::Pair> Contacts::FindOverlaps() {
         if (!collider->_firstCenter)
             collider->_firstCenter = volume.center;
         collider->_hasMoved = collider->_hasMoved || volume.center != *collider->_firstCenter;
-        candidates.push_back({volume, collider, MaskOf(collider->Object().Layer()), collider->meets, collider->IsTrigger(),
-                              collider->_body || collider->IsMover() || collider->_hasMoved});
+        candidates.push_back({volume, collider, MaskOf(collider->Object().Layer()), collider->meets,
+                              collider->IsTrigger(), collider->_body || collider->IsMover() || collider->_hasMoved});
     }
 
     // Sweeps along z, which is the long way of every track.

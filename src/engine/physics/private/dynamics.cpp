@@ -178,7 +178,8 @@ void Dynamics::BuildFree(RigidBody& body) {
         solid.body->setCcdMotionThreshold(thickness / 2);
         solid.body->setCcdSweptSphereRadius(thickness * 0.4f);
     }
-    // What is small must not fall asleep at a speed at which it still visibly moves; a ragdoll should, twitching or not.
+    // What is small must not fall asleep at a speed at which it still visibly moves; a ragdoll should, twitching or
+    // not.
     const float restlessness = settings.family ? 2 : 1;
     solid.body->setSleepingThresholds(std::min(thickness, 0.25f) * restlessness, restlessness);
     solid.body->setDamping(settings.drag, settings.spinDrag);
@@ -206,8 +207,10 @@ void Dynamics::SyncJoint(RigidBody& body) {
     const JointLimits& limits = body.Object().Get<Joint>()->limits;
     const Quat axis = RotationBetween(limits.isHinge ? Axis::Forward : Axis::Right, limits.axis);
     btRigidBody& anchor = parent ? *parent->body : btTypedConstraint::getFixedBody();
-    const btTransform anchorPose = parent ? PoseOf(parentBody->Object()) * parent->centerInObject : anchor.getWorldTransform();
-    const btTransform inAnchor = anchorPose.inverse() * ToBullet(body.Object().Position(), parentObject.Rotation() * axis);
+    const btTransform anchorPose =
+        parent ? PoseOf(parentBody->Object()) * parent->centerInObject : anchor.getWorldTransform();
+    const btTransform inAnchor =
+        anchorPose.inverse() * ToBullet(body.Object().Position(), parentObject.Rotation() * axis);
     const btTransform inLimb = limb.centerInObject.inverse() * ToBullet({}, axis);
     if (limits.isHinge) {
         auto* hinge = new btHingeConstraint(anchor, *limb.body, inAnchor, inLimb, true);
@@ -245,7 +248,8 @@ void Dynamics::SyncFixed(Collider& collider) {
     if (!hasMoved && !simulated.isKinematicObject())
         return;
     // While it moves it counts as kinematic, so that what lies on it wakes up and is carried along.
-    simulated.setCollisionFlags(hasMoved ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT);
+    simulated.setCollisionFlags(hasMoved ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                         : btCollisionObject::CF_STATIC_OBJECT);
     simulated.forceActivationState(hasMoved ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     simulated.setWorldTransform(pose);
     simulated.setLinearVelocity({0, 0, 0});

@@ -77,7 +77,7 @@ void main() {
     sunAndFog.rgb = paint * sunLight * clamp(facing * 0.7 + 0.3, 0.0, 1.0) * (1.0 - glow);
 #ifdef SHADOWED
     // Looking the shadow up a little off the surface keeps the surface from shadowing itself.
-    sunSpace = (sunViewProjection * vec4(world + (n * 2.0 + toSun) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
+    sunSpace = (sunViewProjection * vec4(world + (n * 1.5 + toSun * 0.4) * shadowTexel, 1.0)).xyz * 0.5 + 0.5;
 #endif
 #ifdef GLOSSY
     normalAndGloss = vec4(n, glowGlossOutlineJoint.y);
