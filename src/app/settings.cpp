@@ -6,6 +6,26 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+namespace ZephyrAd {
+
+// The JSON library finds these by argument type. What a table leaves out is switched off.
+
+static void from_json(const nlohmann::json& object, AdUnit& unit) {
+    unit = {object.value("banner", ""), object.value("interstitial", ""), object.value("rewarded", "")};
+}
+
+static void from_json(const nlohmann::json& object, PlatformSettings& settings) {
+    for (const auto& [platform, table] : {std::pair{"Android", &settings.Android}, {"IOS", &settings.IOS}}) {
+        const auto units = object.value(platform, std::map<std::string, AdUnit>{});
+        for (const AdEnvironment environment : {AdEnvironment::Test, AdEnvironment::Production}) {
+            if (const auto unit = units.find(NameOf(environment)); unit != units.end())
+                (*table)[environment] = unit->second;
+        }
+    }
+}
+
+} // namespace ZephyrAd
+
 namespace App {
 namespace {
 
@@ -41,6 +61,8 @@ Settings FromJson(const Json& object) {
     Read(object, "bundleIdentifier", settings.bundleIdentifier);
     Read(object, "pingTarget", settings.pingTarget);
     Read(object, "debugPanel", settings.debugPanel);
+    Read(object, "storeUrl", settings.storeUrl);
+    Read(object, "adUnits", settings.adUnits);
     return settings;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/ads/ad_units.hpp"
+
 #include <filesystem>
 #include <string>
 
@@ -11,6 +13,10 @@ struct Settings {
     /// The host whose answer to a ping shows that the connection is good.
     std::string pingTarget;
     bool debugPanel = false;
+    /// The game's page in the store.
+    std::string storeUrl;
+    /// In the file: by bundle identifier, then "Android" or "IOS", then "Production" or "Test".
+    ZephyrAd::AdUnitKeys adUnits;
 
     /// Reads the shipped config/deployment.json. The file `overrides`, if one is given, replaces only the keys that it
     /// has, at any depth. Throws with a line that names the file and its fault.

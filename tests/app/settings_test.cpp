@@ -12,3 +12,13 @@ TEST(Settings, AGivenFileOverridesOnlyTheKeysThatItHas) {
     EXPECT_EQ(settings.bundleIdentifier, shipped.bundleIdentifier);
     EXPECT_NE(settings.bundleIdentifier, "");
 }
+
+TEST(Settings, TheShippedBundleHasAdUnitsAndOneFormatCanBeSwitchedOff) {
+    const TemporaryFolder folder;
+    const App::Settings settings = App::Settings::Load(folder.Write(
+        "mine.json", R"({"adUnits": {"com.example.standstill": {"Android": {"Production": {"banner": ""}}}}})"));
+    const auto& unit = settings.adUnits.at(settings.bundleIdentifier).Android.at(ZephyrAd::AdEnvironment::Production);
+    EXPECT_EQ(unit.BannerKey, "");
+    EXPECT_NE(unit.InterstitialKey, "");
+    EXPECT_NE(unit.RewardedKey, "");
+}
