@@ -1,0 +1,53 @@
+#include "sdk/journal/journal.hpp"
+
+#include "engine/application.hpp"
+
+#include <fstream>
+
+namespace Sdk::Journal {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::uintmax_t KeptBytes = MaxBytes / 2;
+
+std::string LineOf(const Entry& entry) {
+    const Json object{{"service", entry.service},
+                      {"event", entry.event},
+                      {"parameters", entry.parameters.is_null() ? Json::object() : entry.parameters}};
+    return object.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
+}
+
+/// The whole lines among the file's last `KeptBytes`.
+std::string NewerLines(const std::filesystem::path& file) {
+    std::ifstream stream{file};
+    stream.seekg(-static_cast<std::streamoff>(KeptBytes), std::ios::end);
+    stream.ignore(KeptBytes, '\n');
+    return {std::istreambuf_iterator<char>{stream}, {}};
+}
+
+bool Append(const std::filesystem::path& file, const std::string& line) {
+    std::error_code isMissing;
+    const std::uintmax_t size = file_size(file, isMissing);
+    const bool isFull = !isMissing && size + line.size() > MaxBytes;
+    const std::string kept = isFull ? NewerLines(file) : "";
+    std::ofstream stream{file, isFull ? std::ios::trunc : std::ios::app};
+    return static_cast<bool>(stream << kept << line << std::flush);
+}
+
+} // namespace
+
+void Record(const Entry& entry) {
+    Recorded.Raise(entry);
+    const std::filesystem::path& folder = Engine::Application::DataFolder();
+    if (folder.empty())
+        return;
+    const std::string line = LineOf(entry);
+    if (line.size() > MaxBytes - KeptBytes)
+        return Engine::Log::Warning("An event is too large for the journal");
+    static bool hasWarned = false;
+    if (!Append(folder / FileName, line) && !std::exchange(hasWarned, true))
+        Engine::Log::Warning("Events cannot be written to " + (folder / FileName).string());
+}
+
+} // namespace Sdk::Journal
