@@ -25,11 +25,16 @@ void ContentManagerBase::AddDefinition(const std::string& type, Ref<ContentBase>
         _log.Error(type + " alreadys EXISTS in definitions!");
 }
 
+bool ContentManagerBase::IsDefined(const ContentParams* request) const {
+    if (request && Definitions().contains(request->ContentType))
+        return true;
+    _log.Error(request ? "Content Definition could NOT be found!" : "Content Params could NOT be found!");
+    return false;
+}
+
 Ref<ContentBase> ContentManagerBase::Initialize(const std::shared_ptr<ContentParams>& request) {
-    if (!request || !Definitions().contains(request->ContentType)) {
-        _log.Error(request ? "Content Definition could NOT be found!" : "Content Params could NOT be found!");
+    if (!IsDefined(request.get()))
         return {};
-    }
     const Ref<ContentBase> screen = Definitions().at(request->ContentType);
     Opening.Raise(request->ContentType);
     std::erase(_covered, screen);

@@ -41,6 +41,8 @@ public:
 
 protected:
     void OnStart() override;
+    /// Logs an error for a request that is missing or has no screen.
+    bool IsDefined(const ContentParams* request) const;
     /// Makes the request's screen the active one. One that was active stays open beneath, and takes over again later.
     virtual Ref<ContentBase> Initialize(const std::shared_ptr<ContentParams>& request);
     virtual void ContentOpened();

@@ -29,18 +29,22 @@ void DialogView::FinishClosing() {
         HideAtOnce();
 }
 
-void DialogView::GrowIn() {
+void DialogView::BeginOpening() {
+    _animation.Kill();
     _isClosing = false;
+}
+
+void DialogView::GrowIn() {
+    BeginOpening();
     Object().SetLocalScale(SmallScale);
     Animate(1, GrowSeconds, Ease::OutBack, {this, &DialogView::ShowAtOnce});
 }
 
 void DialogView::ShowAtOnce() {
-    _animation.Kill();
-    _isClosing = false;
+    BeginOpening();
     Object().SetLocalScale(1.0f);
     OnOpened();
-    if (!_isClosing && Object().IsActiveSelf())
+    if (!IsLeaving())
         SetCloseButtonVisibility(true);
 }
 

@@ -23,6 +23,9 @@ public:
 
 protected:
     bool IsCloseButtonShown() const { return CloseButton && CloseButton->Object().IsActiveSelf(); }
+    /// Forgets an earlier close, so that `IsLeaving` tells whether the screen closed itself while it was opening.
+    void BeginOpening();
+    bool IsLeaving() const { return _isClosing || !Object().IsActiveSelf(); }
     void GrowIn();
     void ShowAtOnce();
     /// Cuts an opening animation short. Does nothing while the screen is already on its way out.

@@ -21,15 +21,15 @@ Ref<Manager> Cached() {
 } // namespace
 
 Ref<PanelManager> Nav::Panel() {
-    return Cached<PanelManager>();
+    return Cached<ZephyrNavigation::PanelManager>();
 }
 
 Ref<PopupManager> Nav::Popup() {
-    return Cached<PopupManager>();
+    return Cached<ZephyrNavigation::PopupManager>();
 }
 
 Ref<OverlayManager> Nav::Overlay() {
-    return Cached<OverlayManager>();
+    return Cached<ZephyrNavigation::OverlayManager>();
 }
 
 void Nav::HandleEscapeButton() {

@@ -32,6 +32,7 @@ NavigationRig BuildNavigationRig(SceneObject& parent, PopupManagerValues popupRu
     const NavigationRig rig{AddCanvas(root, "Panels", PanelOrder).Add<PanelManager>(),
                             AddCanvas(root, "Popups", PopupOrder).Add<PopupManager>(std::move(popupRules)),
                             AddCanvas(root, "Overlays", OverlayOrder).Add<OverlayManager>()};
+    root.Add<Nav>(NavigationValues{rig.panels, rig.popups, rig.overlays});
     SceneObject& background = NavigationRig::AddHiddenSheet(rig.popups->Object(), "Dimmer");
     auto& image = background.Add<Image>(DimColor);
     image.SetTakesPresses(true);

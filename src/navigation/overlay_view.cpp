@@ -6,9 +6,10 @@ namespace ZephyrNavigation {
 
 void OverlayView::OpenOverlay(const std::shared_ptr<OverlayParams>& request) {
     _overlayParams = request;
+    BeginOpening();
     Open(request);
-    if (!Object().IsActiveSelf())
-        return; // It closed itself while opening.
+    if (IsLeaving())
+        return;
     SetCloseButtonVisibility(false);
     if (request->AnimationEnabled)
         GrowIn();

@@ -20,7 +20,10 @@ Ref<PanelView> PanelManager::Open(const std::shared_ptr<PanelParams>& request) {
 }
 
 void PanelManager::ChangePanel(const std::shared_ptr<PanelParams>& request) {
-    if (!request || !CompareActiveContentType(request->ContentType))
+    // Refused before the close, which would leave the player without any panel.
+    if (!IsDefined(request.get()))
+        return;
+    if (!CompareActiveContentType(request->ContentType))
         CloseAndDo({this, [this, request] { Open(request); }});
 }
 

@@ -5,17 +5,24 @@
 namespace ZephyrNavigation {
 
 bool PopupView::OpenPopup(const std::shared_ptr<PopupParams>& request) {
+    BeginOpening();
     Open(request);
-    SetCloseButtonVisibility(false);
-    OpeningAnimation();
+    Appear();
     return true;
 }
 
 bool PopupView::RestorePopup(const std::any& arguments) {
+    BeginOpening();
     Restore(arguments);
+    Appear();
+    return true;
+}
+
+void PopupView::Appear() {
+    if (IsLeaving())
+        return;
     SetCloseButtonVisibility(false);
     OpeningAnimation();
-    return true;
 }
 
 void PopupView::Close() {

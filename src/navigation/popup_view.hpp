@@ -24,6 +24,9 @@ public:
 protected:
     virtual void OpeningAnimation() { GrowIn(); }
     virtual void ClosingAnimation() { ShrinkOut(); }
+
+private:
+    void Appear();
 };
 
 } // namespace ZephyrNavigation

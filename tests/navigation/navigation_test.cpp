@@ -64,6 +64,13 @@ TEST_F(Navigation, APanelChangeLeavesAGapAndNoSubscriptions) {
     EXPECT_EQ(menu->Opened.HandlerCount(), 0);
 }
 
+TEST_F(Navigation, AChangeToAPanelThatDoesNotExistKeepsTheActiveOne) {
+    Nav::Panel()->Open("Menu");
+    Nav::Panel()->ChangePanel("Undefined");
+    world.Advance(100ms);
+    EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("Menu"));
+}
+
 TEST_F(Navigation, ACoveredOverlayTakesOverAgain) {
     Nav::Overlay()->Open(LoadingOverlayParams{false});
     Nav::Overlay()->Open(OverlayParams{"Note", false, true, true});
