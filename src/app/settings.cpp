@@ -61,7 +61,7 @@ Settings FromJson(const Json& object) {
     Read(object, "bundleIdentifier", settings.bundleIdentifier);
     Read(object, "pingTarget", settings.pingTarget);
     Read(object, "debugPanel", settings.debugPanel);
-    Read(object, "storeUrl", settings.storeUrl);
+    Read(object, "storeAddress", settings.storeAddress);
     Read(object, "adUnits", settings.adUnits);
     return settings;
 }

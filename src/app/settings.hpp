@@ -13,8 +13,8 @@ struct Settings {
     /// The host whose answer to a ping shows that the connection is good.
     std::string pingTarget;
     bool debugPanel = false;
-    /// The game's page in the store.
-    std::string storeUrl;
+    /// The store's details page, without its query.
+    std::string storeAddress;
     /// In the file: by bundle identifier, then "Android" or "IOS", then "Production" or "Test".
     ZephyrAd::AdUnitKeys adUnits;
 
