@@ -9,6 +9,8 @@ namespace {
 constexpr float BorderPixels = 8;
 constexpr float CardCornerPixels = 72;
 constexpr float RibbonPixels = 160;
+/// From the side of the card: room for a tail of the ribbon and, beyond it, the close button.
+constexpr float RibbonMarginPixels = 150;
 /// Of a slab's height.
 constexpr float LipShare = 0.11f;
 constexpr Rgba FaceShade{0.98f, 0.88f, 0.84f};
@@ -42,9 +44,9 @@ UiRect& AddGlossySlab(UiRect& rect, Rgba color, float cornerRadius) {
 }
 
 void AddRibbon(SceneObject& card, std::string title, Rgba color) {
-    UiRect& ribbon = AddRect(card, "Ribbon", {{}, {-240, RibbonPixels}, Anchor::AlongTop});
+    UiRect& ribbon = AddRect(card, "Ribbon", {{}, {-2 * RibbonMarginPixels, RibbonPixels}, Anchor::AlongTop});
     for (const float side : {-1.0f, 1.0f}) {
-        const Spot spot{{side * 6, -22}, {130, RibbonPixels * 0.7f}, side < 0 ? Anchor::Left : Anchor::Right};
+        const Spot spot{{side * -10, -22}, {110, RibbonPixels * 0.7f}, side < 0 ? Anchor::Left : Anchor::Right};
         AddPanel(ribbon.Object(), spot, color * LipShade, 26).Object().SetLocalEuler({0, 0, side * -8});
     }
     AddHeading(AddGlossySlab(ribbon, color, 40).Object(), std::move(title), Spot::Fill({40, 10}, {0, 3}), 84);
@@ -115,7 +117,7 @@ Button& AddIconButton(SceneObject& parent, TexturePtr icon, const Spot& spot, Rg
 }
 
 Button& AddCloseButton(SceneObject& card) {
-    return AddIconButton(card, Icons::Close(), {{-20, -20}, {130, 130}, Anchor::TopRight}, Palette::Coral);
+    return AddIconButton(card, Icons::Close(), {{-16, -24}, {130, 130}, Anchor::TopRight}, Palette::Coral);
 }
 
 Button& AddTextButton(SceneObject& parent, std::string caption, const Spot& spot, Rgba color) {

@@ -8,14 +8,14 @@ namespace Engine {
 /// Anchors are shares of the parent's rectangle: a point, or a span that the child stretches with.
 namespace Anchor {
 
-inline Box2 At(float x, float y) {
+constexpr Box2 At(float x, float y) {
     return {{x, y}, {x, y}};
 }
 
-inline const Box2 TopLeft = At(0, 1), Top = At(0.5f, 1), TopRight = At(1, 1);
-inline const Box2 Left = At(0, 0.5f), Center = At(0.5f, 0.5f), Right = At(1, 0.5f);
-inline const Box2 BottomLeft = At(0, 0), Bottom = At(0.5f, 0), BottomRight = At(1, 0);
-inline const Box2 Stretch{{0, 0}, {1, 1}}, AlongTop{{0, 1}, {1, 1}}, AlongBottom{{0, 0}, {1, 0}};
+inline constexpr Box2 TopLeft = At(0, 1), Top = At(0.5f, 1), TopRight = At(1, 1);
+inline constexpr Box2 Left = At(0, 0.5f), Center = At(0.5f, 0.5f), Right = At(1, 0.5f);
+inline constexpr Box2 BottomLeft = At(0, 0), Bottom = At(0.5f, 0), BottomRight = At(1, 0);
+inline constexpr Box2 Stretch{{0, 0}, {1, 1}}, AlongTop{{0, 1}, {1, 1}}, AlongBottom{{0, 0}, {1, 0}};
 
 } // namespace Anchor
 
