@@ -63,6 +63,8 @@ Settings FromJson(const Json& object) {
     Read(object, "debugPanel", settings.debugPanel);
     Read(object, "storeAddress", settings.storeAddress);
     Read(object, "adUnits", settings.adUnits);
+    if (const char* key = std::getenv("STANDSTILL_APPSFLYER_KEY"))
+        settings.attributionKey = key;
     return settings;
 }
 

@@ -17,6 +17,8 @@ struct Settings {
     std::string storeAddress;
     /// In the file: by bundle identifier, then "Android" or "IOS", then "Production" or "Test".
     ZephyrAd::AdUnitKeys adUnits;
+    /// The attribution SDK's developer key, from STANDSTILL_APPSFLYER_KEY alone. Never to be logged or stored.
+    std::string attributionKey;
 
     /// Reads the shipped config/deployment.json. The file `overrides`, if one is given, replaces only the keys that it
     /// has, at any depth. Throws with a line that names the file and its fault.

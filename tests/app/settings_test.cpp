@@ -22,3 +22,12 @@ TEST(Settings, TheShippedBundleHasAdUnitsAndOneFormatCanBeSwitchedOff) {
     EXPECT_NE(unit.InterstitialKey, "");
     EXPECT_NE(unit.RewardedKey, "");
 }
+
+TEST(Settings, TheAttributionKeyComesOnlyFromTheEnvironment) {
+    const TemporaryFolder folder;
+    const auto file = folder.Write("mine.json", R"({"attributionKey": "fromTheFile"})");
+    unsetenv("STANDSTILL_APPSFLYER_KEY");
+    EXPECT_EQ(App::Settings::Load(file).attributionKey, "");
+    setenv("STANDSTILL_APPSFLYER_KEY", "fromTheEnvironment", /*replace=*/1);
+    EXPECT_EQ(App::Settings::Load(file).attributionKey, "fromTheEnvironment");
+}
