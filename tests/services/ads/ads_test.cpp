@@ -1,6 +1,8 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/time/time.hpp"
 #include "services/ads/ads_fixture.hpp"
+#include "services/gm/session_data.hpp"
+#include "services/gm/zep_gm.hpp"
 
 #include <fmt/format.h>
 
@@ -211,7 +213,8 @@ TEST_F(AdFlows, ATimeOutEndsOnlyItsOwnWait) {
     EXPECT_THAT(Heard(), ElementsAre("NoFill", "NotAvailable"));
 }
 
-TEST_F(AdFlows, ImpressionsArePassedOnUnlessTheyAreBlank) {
+TEST_F(AdFlows, ImpressionsArePassedOnAndStoredUnlessTheyAreBlank) {
+    AddGameManager();
     std::vector<ImpressionRecord> records;
     ZepAd::ImpressionTracked.Add(Owner::Process(), [&](AdUnitId, const ImpressionRecord& record) {
         records.push_back(ImpressionRecord::FromJson(record.JsonRepresentation.value_or("")));
@@ -224,6 +227,21 @@ TEST_F(AdFlows, ImpressionsArePassedOnUnlessTheyAreBlank) {
     ASSERT_THAT(records, SizeIs(1));
     EXPECT_EQ(records[0].AdUnitFormat, "Fullscreen");
     EXPECT_EQ(records[0].PublisherRevenue, 0.25);
+
+    using namespace ZephyrGM::Models::UpdateSession;
+    EXPECT_THAT(ImpressionDataContainer::Load("gmRawImpressionData").impressionDataList,
+                Contains(FieldsAre("House", "Fullscreen", 1, "placeholder", "5.18.0", 2500)));
+}
+
+TEST_F(AdFlows, FullScreenRequestsCarryTheAbTestGroupOnceThereIsOne) {
+    AddGameManager();
+    AddAds();
+    ASSERT_TRUE(world.AdvanceUntil([&] { return !requests.empty(); }));
+    ZephyrGM::ZepGm::Config()->AbTestId = 12;
+    ZephyrGM::ZepGm::Config()->AbTestGroup = 2;
+    world.Advance(3s);
+    EXPECT_THAT(requests, ElementsAre(FieldsAre("interstitial", "", _),
+                                      FieldsAre("video", "AbTestId:12,AbTestGroup:2", _), FieldsAre("banner", "", _)));
 }
 
 TEST_F(AdFlows, AnExtendedAdsOffPeriodEndsOnceAndKeepsVideos) {
