@@ -1,0 +1,76 @@
+#include "support/test_tracker.hpp"
+
+namespace {
+
+constexpr std::string_view BasePath = "/tracker";
+
+std::string PathOf(const HttpsServer::Request& request) {
+    const std::string prefix = std::string{BasePath} + '/';
+    return request.path.starts_with(prefix) ? request.path.substr(prefix.size()) : request.path;
+}
+
+} // namespace
+
+TestTracker::TestTracker(const std::string& certifiedName)
+    : _server(std::bind_front(&TestTracker::Serve, this), certifiedName) {
+    SetHandshake({{"gameSettings", {{"trackProgress", true}}}});
+}
+
+std::string TestTracker::Url() const {
+    return _server.Url(BasePath);
+}
+
+void TestTracker::SetHandshake(const nlohmann::json& members) {
+    const std::lock_guard lock{_mutex};
+    for (const auto& [name, value] : members.items()) {
+        if (value.is_null())
+            _handshake.erase(name);
+        else
+            _handshake[name] = value.is_object() ? nlohmann::json(value.dump()) : value;
+    }
+}
+
+void TestTracker::Answer(const std::string& path, Reply reply) {
+    const std::lock_guard lock{_mutex};
+    _answers[path] = std::move(reply);
+}
+
+void TestTracker::Recover() {
+    const std::lock_guard lock{_mutex};
+    _answers.clear();
+}
+
+TestTracker::Reply TestTracker::Serve(const HttpsServer::Request& request) {
+    const std::lock_guard lock{_mutex};
+    const std::string path = PathOf(request);
+    for (const std::string& scripted : {path, std::string{EveryPath}}) {
+        if (_answers.contains(scripted))
+            return _answers.at(scripted);
+    }
+    _accepted[path].push_back(request.form);
+    return {.text = path == "initialize" ? _handshake.dump() : R"({"ServerReturnCode":0})"};
+}
+
+std::vector<TestTracker::Form> TestTracker::Received(const std::string& path) const {
+    std::vector<Form> forms;
+    for (const HttpsServer::Request& request : _server.Received()) {
+        if (PathOf(request) == path)
+            forms.push_back(request.form);
+    }
+    return forms;
+}
+
+std::vector<std::string> TestTracker::Accepted(const std::string& path, std::string_view field) const {
+    const std::lock_guard lock{_mutex};
+    std::vector<std::string> values;
+    if (_accepted.contains(path)) {
+        for (const Form& form : _accepted.at(path))
+            values.push_back(FieldOf(form, field));
+    }
+    return values;
+}
+
+std::string TestTracker::FieldOf(const Form& form, std::string_view name) {
+    const auto field = std::ranges::find(form, name, &Form::value_type::first);
+    return field == form.end() ? "" : field->second;
+}
