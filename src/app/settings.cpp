@@ -1,5 +1,7 @@
 #include "app/settings.hpp"
 
+#include "services/json_reading.hpp"
+
 #include <fstream>
 #include <stdexcept>
 
@@ -56,12 +58,38 @@ void Read(const Json& object, const char* key, T& setting) {
     }
 }
 
+std::string ReadHttpsAddress(const Json& object, const char* key) {
+    constexpr std::string_view Scheme = "https://";
+    std::string address;
+    Read(object, key, address);
+    address.erase(address.find_last_not_of('/') + 1);
+    if (!address.starts_with(Scheme))
+        throw std::runtime_error(fmt::format("\"{}\" must be an address that begins with {}", key, Scheme));
+    return address;
+}
+
+ZephyrGames::GameManagerSetup ReadGameManager(const Json& object) {
+    const Json& tracker = object.at("tracker");
+    ZephyrGames::GameManagerSetup setup{.trackerUrl = ReadHttpsAddress(tracker, "url"),
+                                        .storeAddress = ReadHttpsAddress(object, "storeAddress")};
+    Read(object, "persistentProgress", setup.persistentProgress);
+    setup.gameId = ZephyrGM::ReadMember<int>(tracker, "gameId").value_or(0);
+    if (setup.gameId == 0)
+        throw std::runtime_error("\"gameId\" must be a whole number other than 0");
+    Read(tracker, "caFile", setup.caFile);
+    if (!setup.caFile.empty() && !is_regular_file(setup.caFile))
+        throw std::runtime_error(fmt::format("\"caFile\": there is no file {}", setup.caFile.string()));
+    if (const char* secret = std::getenv("STANDSTILL_TRACKER_SECRET"))
+        setup.secretKey = secret;
+    return setup;
+}
+
 Settings FromJson(const Json& object) {
     Settings settings;
     Read(object, "bundleIdentifier", settings.bundleIdentifier);
     Read(object, "pingTarget", settings.pingTarget);
     Read(object, "debugPanel", settings.debugPanel);
-    Read(object, "storeAddress", settings.storeAddress);
+    settings.gameManager = ReadGameManager(object);
     Read(object, "adUnits", settings.adUnits);
     if (const char* key = std::getenv("STANDSTILL_APPSFLYER_KEY"))
         settings.attributionKey = key;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/ads/ad_units.hpp"
+#include "services/gm/zep_gm_controller.hpp"
 
 #include <filesystem>
 #include <string>
@@ -13,8 +14,9 @@ struct Settings {
     /// The host whose answer to a ping shows that the connection is good.
     std::string pingTarget;
     bool debugPanel = false;
-    /// The store's details page, without its query.
-    std::string storeAddress;
+    /// In the file: "tracker", "storeAddress" and "persistentProgress". The tracker's secret comes from
+    /// STANDSTILL_TRACKER_SECRET alone.
+    ZephyrGames::GameManagerSetup gameManager;
     /// In the file: by bundle identifier, then "Android" or "IOS", then "Production" or "Test".
     ZephyrAd::AdUnitKeys adUnits;
     /// The attribution SDK's developer key, from STANDSTILL_APPSFLYER_KEY alone. Never to be logged or stored.

@@ -2,7 +2,7 @@
 
 #include "support/temporary_folder.hpp"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 TEST(Settings, AGivenFileOverridesOnlyTheKeysThatItHas) {
     const TemporaryFolder folder;
@@ -30,4 +30,27 @@ TEST(Settings, TheAttributionKeyComesOnlyFromTheEnvironment) {
     EXPECT_EQ(App::Settings::Load(file).attributionKey, "");
     setenv("STANDSTILL_APPSFLYER_KEY", "fromTheEnvironment", /*replace=*/1);
     EXPECT_EQ(App::Settings::Load(file).attributionKey, "fromTheEnvironment");
+}
+
+TEST(Settings, TheTrackerIsSetInTheFileAndItsSecretInTheEnvironment) {
+    const TemporaryFolder folder;
+    const auto file =
+        folder.Write("mine.json", R"({"tracker": {"url": "https://t.example/tracker/", "secretKey": "fromTheFile"}})");
+    setenv("STANDSTILL_TRACKER_SECRET", "fromTheEnvironment", /*replace=*/1);
+    const ZephyrGames::GameManagerSetup setup = App::Settings::Load(file).gameManager;
+    EXPECT_EQ(setup.trackerUrl, "https://t.example/tracker");
+    EXPECT_EQ(setup.secretKey, "fromTheEnvironment");
+}
+
+TEST(Settings, ATrackerThatIsUnsafeOrCouldNeverWorkIsRefused) {
+    const TemporaryFolder folder;
+    for (const auto& [tracker, reason] : {std::pair{R"({"url": "http://t.example/tracker"})", "begins with https://"},
+                                          {R"({"url": "https://"})", "begins with https://"},
+                                          {R"({"gameId": 0})", "gameId"},
+                                          {R"({"gameId": 1e30})", "gameId"},
+                                          {R"({"caFile": "absent.pem"})", "absent.pem"}}) {
+        const auto file = folder.Write("mine.json", std::string{R"({"tracker": )"} + tracker + "}");
+        EXPECT_THAT([&] { App::Settings::Load(file); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(reason)));
+    }
 }

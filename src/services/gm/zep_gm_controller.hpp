@@ -15,7 +15,9 @@ struct GameManagerSetup {
     std::filesystem::path caFile;
     /// Must not be 0, or the start-up gate never opens.
     int gameId = 0;
+    /// Never to be logged or stored.
     std::string secretKey;
+    /// The store's details page, without its query.
     std::string storeAddress;
     bool persistentProgress = false;
 };
