@@ -2,7 +2,7 @@
 #include "sdk/engine_analytics/engine_analytics.hpp"
 #include "sdk/game_analytics/game_analytics.hpp"
 #include "services/ads/zep_ad_controller.hpp"
-#include "services/reporting_world.hpp"
+#include "services/analytics/reporting_fixture.hpp"
 
 using namespace Sdk;
 using namespace ZephyrAd;

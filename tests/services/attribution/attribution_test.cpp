@@ -1,5 +1,5 @@
 #include "core/zep_log.hpp"
-#include "services/reporting_world.hpp"
+#include "services/analytics/reporting_fixture.hpp"
 
 using namespace testing;
 using Engine::Log::Channel;
@@ -13,12 +13,7 @@ class Attribution : public ReportingTest {
 protected:
     /// The conversion data that the tracker has been sent.
     std::vector<std::string> Uploads() const {
-        std::vector<std::string> uploads;
-        for (const HttpsServer::Request& request : tracker->Received()) {
-            if (request.path == "/tracker/updatePlayerAppsFlyerAttributes")
-                uploads.push_back(request.form.back().second);
-        }
-        return uploads;
+        return tracker.Accepted("updatePlayerAppsFlyerAttributes", "conversionData");
     }
 };
 

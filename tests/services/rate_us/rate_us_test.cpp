@@ -2,7 +2,7 @@
 
 #include "core/zep_log.hpp"
 #include "sdk/review/review.hpp"
-#include "services/reporting_world.hpp"
+#include "services/analytics/reporting_fixture.hpp"
 
 using namespace testing;
 using ZephyrRateUs::ZepRateUsController;

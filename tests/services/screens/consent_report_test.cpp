@@ -1,6 +1,6 @@
 #include "engine/ui/label.hpp"
 #include "services/ads/zep_ad_controller.hpp"
-#include "services/reporting_world.hpp"
+#include "services/analytics/reporting_fixture.hpp"
 #include "services/screens/service_screens.hpp"
 
 using namespace Engine;

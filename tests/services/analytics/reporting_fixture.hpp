@@ -4,9 +4,9 @@
 #include "services/attribution/zep_gm_apps_flyer_controller.hpp"
 #include "services/gm/zep_gm.hpp"
 #include "services/gm/zep_gm_controller.hpp"
-#include "support/https_server.hpp"
 #include "support/journal_watcher.hpp"
 #include "support/temporary_folder.hpp"
+#include "support/test_tracker.hpp"
 #include "support/world.hpp"
 
 /// The services that report to the vendors' SDKs, with a tracker that accepts everything. It starts offline.
@@ -16,18 +16,12 @@ protected:
 
     /// Launches the services with these remote settings waiting at the tracker.
     void Start(const nlohmann::json& settings = nlohmann::json::object()) {
-        const nlohmann::json reply{{"ServerReturnCode", 0},
-                                   {"playerId", 42},
-                                   {"abTestId", 7},
-                                   {"abTestGroup", 2},
-                                   {"settings", settings.dump()}};
-        tracker.emplace(
-            [text = reply.dump()](const HttpsServer::Request&) { return HttpsServer::Reply{.text = text}; });
+        tracker.SetHandshake({{"playerId", 42}, {"abTestId", 7}, {"abTestGroup", 2}, {"settings", settings}});
         world.UseLoopbackNetwork();
         world.SetReachability(Engine::Network::Reachability::NotReachable);
         Engine::Scene::Instantiate([this](Engine::SceneObject& root) {
-            ZephyrGames::AddGameManager(
-                root, {.trackerUrl = tracker->Url("/tracker"), .caFile = tracker->AuthorityFile(), .gameId = 1});
+            ZephyrGames::AddGameManager(root,
+                                        {.trackerUrl = tracker.Url(), .caFile = tracker.AuthorityFile(), .gameId = 1});
             ZephyrAnalytics::AddAnalytics(root);
             ZephyrGMAppsFlyer::AddAttribution(root, {.DevToken = DeveloperKey});
         });
@@ -42,6 +36,6 @@ protected:
 
     TemporaryFolder folder;
     JournalWatcher journal;
-    std::optional<HttpsServer> tracker;
+    TestTracker tracker;
     World world{{.identifier = "com.example.test", .dataFolder = folder.Path()}};
 };
