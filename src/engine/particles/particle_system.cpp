@@ -50,7 +50,7 @@ void ParticleSystem::StepAll() {
 
 void ParticleSystem::Step(float seconds) {
     const float kept = std::exp(-_settings.drag * seconds);
-    const float fall = _settings.gravity * Object().Scale().y * seconds;
+    const float fall = _settings.gravity * SpaceScale() * seconds;
     for (Particle& particle : _particles) {
         particle.age += seconds;
         particle.velocity = particle.velocity * kept - Axis::Up * fall;
@@ -69,10 +69,11 @@ void ParticleSystem::Step(float seconds) {
 }
 
 void ParticleSystem::Emit() {
-    const float scale = Object().Scale().y;
+    const float scale = SpaceScale();
+    const Mat4 space = _settings.isLocal ? Mat4{} : Object().WorldMatrix();
     const Vec3 inBox{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})};
-    const Vec3 direction = Object().Rotation() * WithinCone(_settings.direction, _settings.spreadDegrees);
-    _particles.push_back({.position = Object().ToWorld(inBox * _settings.startBox),
+    const Vec3 direction = (_settings.isLocal ? Quat{} : Object().Rotation()) * WithinCone(_settings.direction, _settings.spreadDegrees);
+    _particles.push_back({.position = space * Vec4{inBox * _settings.startBox, 1},
                           .velocity = direction * Draw(_settings.speed) * scale,
                           .spinAxis = _settings.mesh ? scatter.OnUnitSphere() : Axis::Forward,
                           .color = scatter.Pick(_settings.colors),
@@ -88,7 +89,8 @@ void ParticleSystem::Submit(DrawList& list) {
         return;
     const Mesh* mesh = _settings.mesh ? _settings.mesh.get() : UnitSquare().get();
     const Quat facing = _settings.mesh ? Quat{} : list.EyeRotation();
-    const float depth = list.DepthOf(_particles.front().position);
+    const Mat4 space = _settings.isLocal ? Object().WorldMatrix() : Mat4{};
+    const float depth = list.DepthOf(space * Vec4{_particles.front().position, 1});
     const bool isOpaque = material.blend == Blend::Opaque;
     for (const Particle& particle : _particles) {
         const float life = particle.age / particle.seconds;
@@ -97,7 +99,7 @@ void ParticleSystem::Submit(DrawList& list) {
         const Quat rotation = facing * AngleAxis(particle.firstAngle + particle.spin * particle.age, particle.spinAxis);
         list.AddAsIs({.mesh = mesh,
                       .material = &material,
-                      .matrix = Compose(particle.position, rotation, Vec3{size}),
+                      .matrix = space * Compose(particle.position, rotation, Vec3{size}),
                       .color = particle.color.WithAlpha(particle.color.a * left),
                       .depth = depth});
     }

@@ -25,6 +25,8 @@ struct ParticleSettings {
     float perSecond = 0;
     float emitSeconds = 0;
     bool playsOnEnable = false;
+    /// Particles fly, and fall, in the object's own space, and so move with it.
+    bool isLocal = false;
 
     /// Particles start within this box around the object, and leave within a cone around a local direction.
     Vec3 startBox;
@@ -77,6 +79,7 @@ private:
     void OnDisable() override;
     void Step(float seconds);
     void Emit();
+    float SpaceScale() const { return _settings.isLocal ? 1 : Object().Scale().y; }
 
     ParticleSettings _settings;
     std::vector<Particle> _particles;
