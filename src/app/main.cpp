@@ -1,8 +1,7 @@
+#include "app/boot_scene.hpp"
 #include "app/options.hpp"
 #include "app/settings.hpp"
-#include "app/title_scene.hpp"
 #include "art/palette.hpp"
-#include "core/internet_connection_controller.hpp"
 #include "core/zep_log.hpp"
 #include "engine/application.hpp"
 #include "engine/log/log.hpp"
@@ -22,16 +21,11 @@ void Play(const App::Options& options) {
     if (options.isVerbose)
         Log::SetQuietestPrinted(Log::Channel::Info);
     const App::Settings settings = App::Settings::Load(options.settingsFile);
-    ZephyrUtils::InternetConnectionController::PingTarget = settings.pingTarget;
     Fonts::Load();
     const auto host =
         OpenWindowHost({.title = "Standstill", .size = options.windowSize, .barColor = Art::Palette::Ink});
 
-    Application::Launch({.identifier = settings.bundleIdentifier,
-                         .version = STANDSTILL_VERSION,
-                         .dataFolder = options.dataFolder,
-                         .seed = options.seed,
-                         .scene = &App::TitleScene});
+    Application::Launch(App::MakeLaunchPlan(settings, options.dataFolder, options.seed));
     try {
         while (!Application::IsQuitRequested())
             Application::Tick();

@@ -15,6 +15,7 @@ system_clock::time_point HeadlessHost::UtcNow() const {
 }
 
 void HeadlessHost::PollEvents() {
+    Polled.Raise();
     for (const auto& [ping, deadline] : _unansweredPings) {
         if (_seconds >= deadline)
             ping.Complete(Network::FailedPing);

@@ -26,6 +26,8 @@ public:
     void PollEvents() override;
     void Present() override { Presented.Raise(); }
 
+    /// Raised where a window would be asked for its events: first thing in a frame.
+    Event<> Polled;
     /// Raised where a window would draw the frame.
     Event<> Presented;
 

@@ -12,16 +12,16 @@ struct GameConfig {
         return instance;
     }
 
-    ZephyrGM::RemoteInt MultiplyMaxRewardMultiplier{"multiplyMaxRewardMultiplier", 5};
-    ZephyrGM::RemoteBool IsMultiplierOn{"isMultiplierOn", true};
-    ZephyrGM::RemoteBool IsChooseSideEnabled{"isChooseSideEnabled", true};
-    ZephyrGM::RemoteInt ChooseSideLevelInterval{"chooseSideLevelInterval", 2};
-    ZephyrGM::RemoteBool SequentialGameEnabled{"sequentialGameEnabled", true};
-    ZephyrGM::RemoteString SequentialGameOrder{
+    ZephyrGM::RemoteSettings::RemoteInt MultiplyMaxRewardMultiplier{"multiplyMaxRewardMultiplier", 5};
+    ZephyrGM::RemoteSettings::RemoteBool IsMultiplierOn{"isMultiplierOn", true};
+    ZephyrGM::RemoteSettings::RemoteBool IsChooseSideEnabled{"isChooseSideEnabled", true};
+    ZephyrGM::RemoteSettings::RemoteInt ChooseSideLevelInterval{"chooseSideLevelInterval", 2};
+    ZephyrGM::RemoteSettings::RemoteBool SequentialGameEnabled{"sequentialGameEnabled", true};
+    ZephyrGM::RemoteSettings::RemoteString SequentialGameOrder{
         "sequentialGameOrder",
         "MainGame,CookieGame,Coffin,MoneyGun,CountMirel,MatchGame,Glass,SlapGame,CookieGame,CarSleeping,ShootVictims,"
         "Marble,ShootCookies,MainGame,BurnCoffinGame,CookieGame,ShootCookies,CountMirel2"};
-    ZephyrGM::RemoteString SequentialGuardGameOrder{"sequentialGuardGameOrder",
+    ZephyrGM::RemoteSettings::RemoteString SequentialGuardGameOrder{"sequentialGuardGameOrder",
                                                     "BurnCoffinGame,CarSleeping,ShootVictims,ShootCookies"};
 };
 

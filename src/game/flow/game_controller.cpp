@@ -70,7 +70,7 @@ void GameController::StartLevelUnderCover() {
 }
 
 void GameController::OnGameStarted() {
-    ZephyrGM::ZepGm::PlayerProgress().StartProgress();
+    ZephyrGM::ZepGm::PlayerProgress()->StartProgress();
 }
 
 void GameController::OnGameEnded(bool success) {
@@ -96,7 +96,7 @@ void GameController::Report(bool success) {
         ZephyrAnalytics::ZepAnalyticsController::ReportFirstLevelCompleted();
         PlayerData::Instance().SetFirstLevelCompleted(true);
     }
-    ZephyrGM::ZepGm::PlayerProgress().StopProgress(success ? 1 : 0);
+    ZephyrGM::ZepGm::PlayerProgress()->StopProgress(success ? 1 : 0);
 }
 
 bool GameController::IsSideChoiceDue() {

@@ -62,7 +62,12 @@ void RewardedButtonBehaviour::BeginAttempt(const std::string& reason) {
     ZepAdController::AdRequestResult.Add(attempt, [this](AdFormat format, AdNetworkResult result) { OnAdRequestResult(format, result); });
     if (ZepAdController::Instance()->IsRewardedVideoReady())
         WatchForStart();
+    const bool willBeAnswered = ZepAdController::Instance()->IsRewardedVideoWatchable();
+    const Ref<const Attempt> thisAttempt = attempt;
     ZepAdController::Instance()->StartRewarded(reason);
+    // While videos are switched off, or their SDK has not started, the facade says nothing at all.
+    if (thisAttempt && !willBeAnswered)
+        OnAdFinished(AdFormat::RewardedVideo, AdUserResult::NotAvailable);
 }
 
 void RewardedButtonBehaviour::WatchForStart() {

@@ -62,7 +62,7 @@ private:
     Callback<bool> _offerListener;
     Ref<Label> _rewardText;
     int _reward = 0;
-    ZephyrGM::RemoteFloat _rewardedStartTimeout{"rewardedStartTimeout", 5};
+    ZephyrGM::RemoteSettings::RemoteFloat _rewardedStartTimeout{"rewardedStartTimeout", 5};
     ZephyrLog::ZepLog _log{"RewardedButtonBehaviour", ZephyrLog::DebugLevels::Debug};
 };
 

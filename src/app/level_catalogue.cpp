@@ -1,0 +1,20 @@
+#include "app/level_catalogue.hpp"
+
+#include "engine/scene/resources.hpp"
+#include "game/flow/level_template.hpp"
+#include "game/main_game/main_game_template.hpp"
+
+using namespace Game;
+
+namespace App {
+
+void RegisterLevels() {
+    Resources::Register("ChooseSide/ChooseSide", ChooseSideTemplate);
+    Resources::Register("Levels/Level_MainGame", MainGameTemplate);
+}
+
+void AddMinigameDisplays(SceneObject& /*inGamePanel*/, InGamePanelSlots& /*slots*/) {}
+
+void AddMinigamePanels(const NavigationRig& /*rig*/) {}
+
+} // namespace App

@@ -1,0 +1,41 @@
+#include "playtest/headless_game.hpp"
+
+#include "app/boot_scene.hpp"
+#include "engine/platform/preferences.hpp"
+
+#include <cstdlib>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+using namespace Engine;
+
+namespace Playtest {
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "standstill-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::system_error(errno, std::generic_category(), "Cannot make a data folder");
+    return name;
+}
+
+} // namespace
+
+HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& onlyLevel) : _dataFolder(MakeTemporaryFolder()) {
+    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), _dataFolder, seed);
+    if (!onlyLevel.empty()) {
+        // As if the operator had sent it, and it had been cached.
+        const nlohmann::json settings{{"sequentialGameOrder", onlyLevel}, {"isChooseSideEnabled", false}};
+        plan.beforeScene.insert(plan.beforeScene.begin(), {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
+    }
+    Application::Launch(plan);
+}
+
+HeadlessGame::~HeadlessGame() {
+    Application::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataFolder, ignored);
+}
+
+} // namespace Playtest

@@ -1,0 +1,80 @@
+#include "playtest/headless_game.hpp"
+#include "playtest/players.hpp"
+#include "playtest/tour.hpp"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+using namespace Playtest;
+
+namespace {
+
+struct Options {
+    std::string level;
+    std::string outcome = "win";
+    std::uint64_t seed = 1;
+    double fps = 60;
+    int levels = 1;
+    bool declines = false;
+    bool isVerbose = false;
+    std::string shots;
+};
+
+std::string Play(const Options& options, HeadlessHost& game) {
+    Seat seat{game, options.seed};
+    seat.wantsToWin = options.outcome == "win";
+    seat.shotFolder = options.shots;
+    Tour tour{seat};
+    tour.declinesSecondChances = options.declines;
+    const bool hasFinished = tour.Play(options.levels);
+    for (const PlayedLevel& level : tour.Played())
+        fmt::print("{} {}\n", level.key, level.isWon ? "won" : "lost");
+
+    if (!hasFinished)
+        return "stuck";
+    if (options.level == "road")
+        return "completed";
+    const bool isAsWanted = std::ranges::all_of(tour.Played(), [&](const auto& level) { return level.isWon == seat.wantsToWin; });
+    return isAsWanted == seat.wantsToWin ? "won" : "lost";
+}
+
+int Run(const Options& options) {
+    Log::SetQuietestPrinted(options.isVerbose ? Log::Channel::Info : Log::Channel::Error);
+    std::string result;
+    double seconds = 0;
+    {
+        HeadlessGame game{options.seed, options.level == "road" ? "" : options.level};
+        game.SetFrameRate(options.fps);
+        result = Play(options, game);
+        seconds = game.Seconds();
+    }
+    const nlohmann::ordered_json report{
+        {"level", options.level}, {"result", result}, {"seconds", std::round(seconds * 10) / 10}, {"errors", Log::ExceptionCount()}};
+    fmt::print("{}\n", report.dump());
+    const bool isAsAsked = result == "completed" || result == (options.outcome == "win" ? "won" : "lost");
+    return isAsAsked && Log::ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argumentCount, char** arguments) {
+    std::vector<std::string> subjects = LevelKeys();
+    subjects.emplace_back("road");
+    Options options;
+    CLI::App parser{"Plays the real game without a window, with scripted players that use only the pointer."};
+    parser.add_option("level", options.level, "A level key, or \"road\" for the default order")->required()->check(CLI::IsMember(subjects));
+    parser.add_option("--outcome", options.outcome, "What the player tries for")->check(CLI::IsMember({"win", "lose"}));
+    parser.add_option("--seed", options.seed);
+    parser.add_option("--fps", options.fps)->check(CLI::Range(10, 1000));
+    parser.add_option("--levels", options.levels, "How many levels to play in a row")->check(CLI::PositiveNumber);
+    parser.add_flag("--decline", options.declines, "Decline second chances");
+    parser.add_option("--shots", options.shots, "A folder for screenshots of the key moments");
+    parser.add_flag("--verbose", options.isVerbose, "Print the game's log");
+    CLI11_PARSE(parser, argumentCount, arguments);
+    try {
+        return Run(options);
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "playtest: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}

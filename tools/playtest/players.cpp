@@ -1,0 +1,29 @@
+#include "playtest/players.hpp"
+
+#include <stdexcept>
+
+namespace Playtest {
+namespace {
+
+constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
+    {"MainGame", MakeMainGamePlayer},
+};
+
+} // namespace
+
+std::vector<std::string> LevelKeys() {
+    std::vector<std::string> keys;
+    for (const auto& [key, make] : Players)
+        keys.emplace_back(key);
+    return keys;
+}
+
+std::unique_ptr<LevelPlayer> MakePlayer(const std::string& key) {
+    for (const auto& [playedKey, make] : Players) {
+        if (key == playedKey)
+            return make();
+    }
+    throw std::invalid_argument("No scripted player knows the level " + key);
+}
+
+} // namespace Playtest

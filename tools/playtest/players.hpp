@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/seat.hpp"
+
+namespace Playtest {
+
+/// The keys of the levels that have a player.
+std::vector<std::string> LevelKeys();
+/// Throws for a key that has none.
+std::unique_ptr<LevelPlayer> MakePlayer(const std::string& key);
+
+// One for each file in players/.
+std::unique_ptr<LevelPlayer> MakeMainGamePlayer();
+
+} // namespace Playtest

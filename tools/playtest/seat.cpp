@@ -1,0 +1,97 @@
+#include "playtest/seat.hpp"
+
+#include "engine/camera/camera.hpp"
+#include "engine/platform/screen.hpp"
+#include "engine/render/offscreen.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_query.hpp"
+
+namespace Playtest {
+namespace {
+
+Vec2 OnScreen(Vec2 position) {
+    return glm::clamp(position, Vec2{1}, Screen::Size - 1.0f);
+}
+
+} // namespace
+
+void Seat::Frame() {
+    _host.Step();
+    if (isInterrupted && isInterrupted())
+        throw Interrupted{};
+}
+
+void Seat::Wait(float seconds) {
+    WaitUntil([] { return false; }, seconds);
+}
+
+bool Seat::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    const double end = _host.Seconds() + seconds;
+    while (!condition()) {
+        if (_host.Seconds() >= end)
+            return false;
+        Frame();
+    }
+    return true;
+}
+
+void Seat::Press(Vec2 position) {
+    _host.Press(OnScreen(position));
+    Frame();
+}
+
+void Seat::MoveTo(Vec2 position) {
+    _host.MoveTo(OnScreen(position));
+    Frame();
+}
+
+void Seat::DragTo(Vec2 position, float seconds) {
+    const Vec2 from = Pointer();
+    const double start = _host.Seconds();
+    for (float share = 0; share < 1;) {
+        share = Clamp01((static_cast<float>(_host.Seconds() - start) + Time::RealDelta()) / std::max(seconds, 1e-3f));
+        MoveTo(Lerp(from, position, share));
+    }
+}
+
+void Seat::Release() {
+    _host.Release();
+    Frame();
+}
+
+void Seat::Tap(Vec2 position) {
+    Press(position);
+    Release();
+}
+
+Vec2 Seat::Pointer() const {
+    return Input::PointerPosition();
+}
+
+bool Seat::IsPressing() const {
+    return Input::IsPointerDown();
+}
+
+Vec2 Seat::ScreenOf(Vec3 worldPoint) {
+    return Camera::Main()->WorldToScreen(worldPoint);
+}
+
+bool Seat::Sees(Vec3 worldPoint) {
+    return Camera::Main()->Sees(worldPoint);
+}
+
+bool Seat::Reads(std::string_view text) {
+    return std::ranges::any_of(Scene::FindAll<Label>(), [&](const Ref<Label>& label) {
+        return label->Text().find(text) != std::string::npos && UiQuery::IsVisible(label->Object());
+    });
+}
+
+void Seat::Shot(const std::string& moment) {
+    const std::string name = fmt::format("{}-{}.png", subject, moment);
+    if (shotFolder.empty() || !_taken.insert(name).second)
+        return;
+    std::filesystem::create_directories(shotFolder);
+    Offscreen::Screenshot().SavePng(shotFolder / name);
+}
+
+} // namespace Playtest
