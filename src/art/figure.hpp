@@ -5,6 +5,8 @@
 #include "engine/animation/animator.hpp"
 #include "engine/render/renderer.hpp"
 
+#include <optional>
+
 namespace Art {
 
 enum class FigureShadow {

@@ -117,7 +117,9 @@ Button& AddIconButton(SceneObject& parent, TexturePtr icon, const Spot& spot, Rg
 }
 
 Button& AddCloseButton(SceneObject& card) {
-    return AddIconButton(card, Icons::Close(), {{-16, -24}, {130, 130}, Anchor::TopRight}, Palette::Coral);
+    Button& close = AddIconButton(card, Icons::Close(), {{-16, -24}, {130, 130}, Anchor::TopRight}, Palette::Coral);
+    close.Object().SetName("Close");
+    return close;
 }
 
 Button& AddTextButton(SceneObject& parent, std::string caption, const Spot& spot, Rgba color) {

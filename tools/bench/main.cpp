@@ -132,7 +132,8 @@ void Measure(const std::string& name, bool asJson) {
 bool MeasureApart(const std::string& name, bool asJson) {
     const pid_t child = fork();
     if (child == 0)
-        std::exit(Log::Guarded([&] { Measure(name, asJson); }) && Log::ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        std::exit(Log::Guarded([&] { Measure(name, asJson); }) && Log::ExceptionCount() == 0 ? EXIT_SUCCESS
+                                                                                             : EXIT_FAILURE);
     int status = 0;
     return child > 0 && waitpid(child, &status, 0) == child && status == 0;
 }
@@ -150,6 +151,7 @@ int main(int argumentCount, char** arguments) {
     CLI11_PARSE(parser, argumentCount, arguments);
 
     Log::SetQuietestPrinted(Log::Channel::Error);
-    const auto failures = std::ranges::count_if(names, [&](const std::string& name) { return !MeasureApart(name, asJson); });
+    const auto failures =
+        std::ranges::count_if(names, [&](const std::string& name) { return !MeasureApart(name, asJson); });
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -27,7 +27,8 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& onlyLevel) : _
     if (!onlyLevel.empty()) {
         // As if the operator had sent it, and it had been cached.
         const nlohmann::json settings{{"sequentialGameOrder", onlyLevel}, {"isChooseSideEnabled", false}};
-        plan.beforeScene.insert(plan.beforeScene.begin(), {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
+        plan.beforeScene.insert(plan.beforeScene.begin(),
+                                {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
     }
     Application::Launch(plan);
 }

@@ -34,7 +34,8 @@ std::string Play(const Options& options, HeadlessHost& game) {
         return "stuck";
     if (options.level == "road")
         return "completed";
-    const bool isAsWanted = std::ranges::all_of(tour.Played(), [&](const auto& level) { return level.isWon == seat.wantsToWin; });
+    const bool isAsWanted =
+        std::ranges::all_of(tour.Played(), [&](const auto& level) { return level.isWon == seat.wantsToWin; });
     return isAsWanted == seat.wantsToWin ? "won" : "lost";
 }
 
@@ -48,8 +49,10 @@ int Run(const Options& options) {
         result = Play(options, game);
         seconds = game.Seconds();
     }
-    const nlohmann::ordered_json report{
-        {"level", options.level}, {"result", result}, {"seconds", std::round(seconds * 10) / 10}, {"errors", Log::ExceptionCount()}};
+    const nlohmann::ordered_json report{{"level", options.level},
+                                        {"result", result},
+                                        {"seconds", std::round(seconds * 10) / 10},
+                                        {"errors", Log::ExceptionCount()}};
     fmt::print("{}\n", report.dump());
     const bool isAsAsked = result == "completed" || result == (options.outcome == "win" ? "won" : "lost");
     return isAsAsked && Log::ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -62,7 +65,9 @@ int main(int argumentCount, char** arguments) {
     subjects.emplace_back("road");
     Options options;
     CLI::App parser{"Plays the real game without a window, with scripted players that use only the pointer."};
-    parser.add_option("level", options.level, "A level key, or \"road\" for the default order")->required()->check(CLI::IsMember(subjects));
+    parser.add_option("level", options.level, "A level key, or \"road\" for the default order")
+        ->required()
+        ->check(CLI::IsMember(subjects));
     parser.add_option("--outcome", options.outcome, "What the player tries for")->check(CLI::IsMember({"win", "lose"}));
     parser.add_option("--seed", options.seed);
     parser.add_option("--fps", options.fps)->check(CLI::Range(10, 1000));

@@ -18,7 +18,8 @@ constexpr double PatienceSeconds = 420;
 
 bool IsLevelOnScreen() {
     return InGameController::Instance()->CurrentLevel() && InGamePanel::Active() && !Application::IsPaused() &&
-           !CrossfadeBehaviour::Instance()->Object().IsActive() && !Nav::Overlay()->ActiveView() && !Nav::Popup()->ActiveView();
+           !CrossfadeBehaviour::Instance()->Object().IsActive() && !Nav::Overlay()->ActiveView() &&
+           !Nav::Popup()->ActiveView();
 }
 
 } // namespace
@@ -104,7 +105,8 @@ bool Tour::DismissWhatCovers() {
         TapIfReachable(Scene::FindNamed(Sdk::HouseAds::FinalCloseName));
         return true;
     }
-    const Ref<ContentBase> dialog = Nav::Overlay()->ActiveView() ? Nav::Overlay()->ActiveView() : Nav::Popup()->ActiveView();
+    const Ref<ContentBase> dialog =
+        Nav::Overlay()->ActiveView() ? Nav::Overlay()->ActiveView() : Nav::Popup()->ActiveView();
     if (!dialog)
         return false;
     _seat.Wait(0.5f);

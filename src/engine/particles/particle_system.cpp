@@ -72,7 +72,8 @@ void ParticleSystem::Emit() {
     const float scale = SpaceScale();
     const Mat4 space = _settings.isLocal ? Mat4{} : Object().WorldMatrix();
     const Vec3 inBox{Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f}), Draw({-0.5f, 0.5f})};
-    const Vec3 direction = (_settings.isLocal ? Quat{} : Object().Rotation()) * WithinCone(_settings.direction, _settings.spreadDegrees);
+    const Vec3 direction =
+        (_settings.isLocal ? Quat{} : Object().Rotation()) * WithinCone(_settings.direction, _settings.spreadDegrees);
     _particles.push_back({.position = space * Vec4{inBox * _settings.startBox, 1},
                           .velocity = direction * Draw(_settings.speed) * scale,
                           .spinAxis = _settings.mesh ? scatter.OnUnitSphere() : Axis::Forward,

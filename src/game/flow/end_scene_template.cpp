@@ -21,7 +21,8 @@ const Vec3 Belly{1.55f, 1.25f, 1.25f};
 
 /// The pig looks along -x.
 Shape PigFeatures() {
-    Shape pig = Shape{}.Add(Cylinder(0.42f, 0.5f, 0.12f), Pink.Darker(0.08f), {.at = {-1.6f, -0.05f, 0}, .turn = {0, 0, 90}});
+    Shape pig =
+        Shape{}.Add(Cylinder(0.42f, 0.5f, 0.12f), Pink.Darker(0.08f), {.at = {-1.6f, -0.05f, 0}, .turn = {0, 0, 90}});
     for (const float side : {-1.0f, 1.0f}) {
         pig.Add(Sphere(0.08f, 8), Palette::Ink, {.at = {-1.84f, -0.05f, 0.15f * side}, .scale = {0.6f, 1.5f, 1}});
         pig.Add(Sphere(0.13f, 10), Palette::Ink, {.at = {-1.22f, 0.48f, 0.55f * side}});
@@ -45,7 +46,8 @@ SceneObject& AddFragments(SceneObject& bank) {
     broken.Add<FractureBomb>(6.0f, 2.5f);
     for (int index = 0; index < 2 * Slices; ++index) {
         const Vec3 turn{index < Slices ? 0 : 180, 360.0f / Slices * static_cast<float>(index), 0};
-        SceneObject& piece = AddMesh(broken, "Fragment", shard, {Euler(turn) * middle, turn}, {.isTwoSided = true}).Object();
+        SceneObject& piece =
+            AddMesh(broken, "Fragment", shard, {Euler(turn) * middle, turn}, {.isTwoSided = true}).Object();
         piece.Add<RigidBody>(BodySettings{.isKinematic = true, .spinDrag = 0.8f, .family = broken});
         piece.Add<BoxCollider>(Vec3{0.7f});
     }
@@ -54,7 +56,8 @@ SceneObject& AddFragments(SceneObject& bank) {
 
 void RewardTemplate(SceneObject& coin) {
     static RandomStream scatter;
-    AddMesh(coin, "Coin", Props::Coin(), {.turn = {90, 0, 0}, .scale = Vec3{0.46f}}, {.glow = 0.35f}).castsShadow = false;
+    AddMesh(coin, "Coin", Props::Coin(), {.turn = {90, 0, 0}, .scale = Vec3{0.46f}}, {.glow = 0.35f}).castsShadow =
+        false;
     RigidBody& body = coin.Add<RigidBody>(BodySettings{.mass = 0.1f, .drag = 0.2f, .spinDrag = 0.95f});
     body.SetVelocity(Vec3{0, -3, 0} + scatter.InsideUnitSphere() * 0.4f);
     body.SetSpin(scatter.InsideUnitSphere() * 8.0f);
@@ -76,13 +79,15 @@ std::vector<Ref<SceneObject>> AddSavings(SceneObject& root) {
     RandomStream random{7};
     Shape layer;
     for (int coin = 0; coin < 12; ++coin)
-        layer.Add(Props::Coin()->Geometry(), {.at = AngleAxis(30.0f * static_cast<float>(coin), Axis::Up) * Vec3{0, 0, 0.78f} * Vec3{1.2f, 1, 1},
-                                              .turn = random.InsideUnitSphere() * 70.0f,
-                                              .scale = Vec3{0.46f}});
+        layer.Add(Props::Coin()->Geometry(),
+                  {.at = AngleAxis(30.0f * static_cast<float>(coin), Axis::Up) * Vec3{0, 0, 0.78f} * Vec3{1.2f, 1, 1},
+                   .turn = random.InsideUnitSphere() * 70.0f,
+                   .scale = Vec3{0.46f}});
     const MeshPtr mesh = layer.Build();
     std::vector<Ref<SceneObject>> layers;
     for (const float height : {-0.62f, -0.34f, -0.06f, 0.22f})
-        layers.emplace_back(AddMesh(root, "Savings", mesh, {.at = {0, height, 0}}, {.glow = 0.35f}).Object().SetActive(false));
+        layers.emplace_back(
+            AddMesh(root, "Savings", mesh, {.at = {0, height, 0}}, {.glow = 0.35f}).Object().SetActive(false));
     return layers;
 }
 
@@ -91,12 +96,14 @@ PiggyBankBehaviour& AddPiggyBank(SceneObject& scene) {
     static const MeshPtr belly = Shape{}.Add(Sphere(1, 24), Pink, {.scale = Belly}).Build();
     SceneObject& bank = scene.AddChild("PiggyBank", {.at = {0, 0, 1}, .turn = {0, -28, 0}});
     SceneObject& model = AddMesh(bank, "Pig", features, {.at = {0, 11, 0}}).Object();
-    AddMesh(model, "Belly", belly, {}, {.color = Colors::White.WithAlpha(0.62f), .blend = Blend::Alpha, .gloss = 1, .glow = 0.3f});
+    AddMesh(model, "Belly", belly, {},
+            {.color = Colors::White.WithAlpha(0.62f), .blend = Blend::Alpha, .gloss = 1, .glow = 0.3f});
     SceneObject& savings = model.AddChild("Savings");
     return bank.Add<PiggyBankBehaviour>(PiggyBankValues{
         ._rewards = {RewardTemplate},
         ._collectedRewards = AddSavings(savings),
-        ._moneyFX = [](SceneObject& effect) { effect.Add<ParticleSystem>(Effects::OnActivation(Effects::CoinFountain())); },
+        ._moneyFX =
+            [](SceneObject& effect) { effect.Add<ParticleSystem>(Effects::OnActivation(Effects::CoinFountain())); },
         ._rewardSpawnTransform = model.AddChild("Spawn", {.at = {0, 2.2f, 0}}),
         ._collectedRewardsRoot = savings,
         ._rewardHoldersRoot = AddHolders(model),
@@ -121,14 +128,17 @@ Shape Stage() {
 }
 
 void AddCelebrants(SceneObject& scene) {
-    const Figure dancer = AddFigure(scene, {.outfit = Outfit::Player, .face = Face::Happy, .graph = RunnerGraph(), .shadow = FigureShadow::Blob},
-                                    {.at = {0, PodiumHeight, -1}, .turn = {0, 180, 0}, .scale = Vec3{1.3f}});
+    const Figure dancer = AddFigure(
+        scene, {.outfit = Outfit::Player, .face = Face::Happy, .graph = RunnerGraph(), .shadow = FigureShadow::Blob},
+        {.at = {0, PodiumHeight, -1}, .turn = {0, 180, 0}, .scale = Vec3{1.3f}});
     dancer.model->Add<AnimationController>();
     dancer.model->Add<DummyPlayerBehaviour>();
     const AnimatorGraphPtr cheering = MakeGraph({{.states = {{"Victory", Clips::Victory()}}}});
     int index = 0;
-    for (const Vec3& at : {Vec3{-2.7f, 0.04f, -0.4f}, Vec3{-1.8f, 0.04f, 1.8f}, Vec3{1.8f, 0.04f, 1.8f}, Vec3{2.7f, 0.04f, -0.4f}}) {
-        const FigureLook look{.color = JerseyColor(index++), .face = Face::Happy, .graph = cheering, .shadow = FigureShadow::Blob};
+    for (const Vec3& at :
+         {Vec3{-2.7f, 0.04f, -0.4f}, Vec3{-1.8f, 0.04f, 1.8f}, Vec3{1.8f, 0.04f, 1.8f}, Vec3{2.7f, 0.04f, -0.4f}}) {
+        const FigureLook look{
+            .color = JerseyColor(index++), .face = Face::Happy, .graph = cheering, .shadow = FigureShadow::Blob};
         AddFigure(scene, look, {at, {0, 180 + 8 * at.x, 0}}).animator->loopOffset = 0.3f * static_cast<float>(index);
     }
 }

@@ -21,8 +21,8 @@ struct GameConfig {
         "sequentialGameOrder",
         "MainGame,CookieGame,Coffin,MoneyGun,CountMirel,MatchGame,Glass,SlapGame,CookieGame,CarSleeping,ShootVictims,"
         "Marble,ShootCookies,MainGame,BurnCoffinGame,CookieGame,ShootCookies,CountMirel2"};
-    ZephyrGM::RemoteSettings::RemoteString SequentialGuardGameOrder{"sequentialGuardGameOrder",
-                                                    "BurnCoffinGame,CarSleeping,ShootVictims,ShootCookies"};
+    ZephyrGM::RemoteSettings::RemoteString SequentialGuardGameOrder{
+        "sequentialGuardGameOrder", "BurnCoffinGame,CarSleeping,ShootVictims,ShootCookies"};
 };
 
 } // namespace Game::Scripts::Models

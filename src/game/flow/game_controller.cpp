@@ -11,6 +11,7 @@
 #include "services/analytics/zep_analytics_controller.hpp"
 #include "services/gm/zep_gm.hpp"
 #include "services/gm/zep_gm_controller_base.hpp"
+#include "services/gm/zep_gm_player_progress.hpp"
 #include "services/rate_us/zep_rate_us_controller.hpp"
 
 namespace Game::Scripts::Controllers {

@@ -27,7 +27,8 @@ void InGameController::BuildSelectors() {
     if (_levelController)
         return;
     const GameConfig& config = GameConfig::Instance();
-    _guardLevelController = DefaultLevelController ? Selector{_guardLevelList} : Selector{config.SequentialGuardGameOrder.Value()};
+    _guardLevelController =
+        DefaultLevelController ? Selector{_guardLevelList} : Selector{config.SequentialGuardGameOrder.Value()};
     _levelController = DefaultLevelController ? Selector{_levelList} : Selector{config.SequentialGameOrder.Value()};
 }
 

@@ -28,7 +28,8 @@ void LevelBehaviour::Complete(bool isSuccess, float delayTime) {
     PlayerData& player = PlayerData::Instance();
     const bool isPlain = player.SecondChanceUsed() || IsCookieGame() || IsRedLightGreenLight();
     player.SetSecondChanceUsed(!isPlain);
-    CoroutineController::DoAfterGivenTime(delayTime, {this, [=, this] { isPlain ? InvokeCompleted(false) : OfferSecondChance(); }});
+    CoroutineController::DoAfterGivenTime(
+        delayTime, {this, [=, this] { isPlain ? InvokeCompleted(false) : OfferSecondChance(); }});
 }
 
 Routine LevelBehaviour::Celebrate(float delayTime) {
@@ -39,7 +40,8 @@ Routine LevelBehaviour::Celebrate(float delayTime) {
 }
 
 void LevelBehaviour::OfferSecondChance() {
-    Nav::Panel()->ChangePanel(SecondChancePanelParams{{this, &LevelBehaviour::RetryLevel}, {this, &LevelBehaviour::NextLevel}});
+    Nav::Panel()->ChangePanel(
+        SecondChancePanelParams{{this, &LevelBehaviour::RetryLevel}, {this, &LevelBehaviour::NextLevel}});
 }
 
 void LevelBehaviour::NextLevel() {

@@ -12,7 +12,8 @@ namespace Game {
 /// Makes `root` a level of that type, under the default sun or one turned as given.
 template <std::derived_from<LevelBehaviour> Level>
 Level& MakeLevel(SceneObject& root, const LevelValues& values, std::optional<Vec3> sunRotation = {}) {
-    root.Add<LightController>(LightValues{._isDefaultLightSettings = !sunRotation, ._rotation = sunRotation.value_or(Vec3{})});
+    root.Add<LightController>(
+        LightValues{._isDefaultLightSettings = !sunRotation, ._rotation = sunRotation.value_or(Vec3{})});
     return root.Add<Level>(values);
 }
 

@@ -24,7 +24,8 @@ T GetRandomElement(const std::vector<T>& list, int startIndex, int endIndex,
 }
 
 template <class T>
-T GetRandomElement(const std::vector<T>& list, const std::type_identity_t<std::function<bool(const T&)>>& predicate = {}) {
+T GetRandomElement(const std::vector<T>& list,
+                   const std::type_identity_t<std::function<bool(const T&)>>& predicate = {}) {
     return GetRandomElement(list, 0, static_cast<int>(list.size()), predicate);
 }
 

@@ -35,7 +35,8 @@ void PiggyBankBehaviour::LowerPiggy(Action onComplete) {
 
 void PiggyBankBehaviour::SpawnRewards() {
     for (int index = 0; index < _spawnedRewardAmount; ++index)
-        After(GameSeconds(static_cast<float>(index) * _rewardSpawnInterval), [this] { Spawn(Random().Pick(_rewards), _rewardSpawnTransform); });
+        After(GameSeconds(static_cast<float>(index) * _rewardSpawnInterval),
+              [this] { Spawn(Random().Pick(_rewards), _rewardSpawnTransform); });
 }
 
 void PiggyBankBehaviour::Spawn(const Template& thing, Ref<SceneObject> at) {

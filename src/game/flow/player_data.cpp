@@ -22,10 +22,14 @@ Plugins::KeshStats::StatTable& PlayerData::Stats() {
     const auto countFrom = [](int least) { return std::make_shared<IntStat>(least, Limits::max()); };
     const auto flag = [](bool value) { return std::make_shared<BoolStat>(value); };
     static Plugins::KeshStats::StatTable stats{
-        {StatKeys::CurrencyAmount, countFrom(0)},      {StatKeys::PlayerLevel, countFrom(1)},
-        {StatKeys::PiggyBankFillAmount, countFrom(0)}, {StatKeys::FirstLevelCompleted, flag(false)},
-        {StatKeys::Vibration, flag(true)},             {StatKeys::IsOnGuardLevel, flag(false)},
-        {StatKeys::PlayedGuardLevel, countFrom(1)},    {StatKeys::CoffinIndex, countFrom(1)},
+        {StatKeys::CurrencyAmount, countFrom(0)},
+        {StatKeys::PlayerLevel, countFrom(1)},
+        {StatKeys::PiggyBankFillAmount, countFrom(0)},
+        {StatKeys::FirstLevelCompleted, flag(false)},
+        {StatKeys::Vibration, flag(true)},
+        {StatKeys::IsOnGuardLevel, flag(false)},
+        {StatKeys::PlayedGuardLevel, countFrom(1)},
+        {StatKeys::CoffinIndex, countFrom(1)},
         {StatKeys::SecondChanceUsed, flag(false)},
     };
     return stats;

@@ -53,8 +53,9 @@ void ZepFirebaseController::SendCustomEvent(const std::string& eventKey) {
 
 void ZepFirebaseController::SendCustomEventWithParameter(const std::string& eventKey, const std::string& paramName,
                                                          int paramValue) {
-    ZepLog.Debug(fmt::format("Sending event with parameter {} and value {} for Firebase Analytics triggered for event: {}",
-                             paramName, paramValue, eventKey));
+    ZepLog.Debug(
+        fmt::format("Sending event with parameter {} and value {} for Firebase Analytics triggered for event: {}",
+                    paramName, paramValue, eventKey));
     ZepLog.Debug(fmt::format("You are in debug mode, event {} not sent to Firebase.", eventKey));
 }
 

@@ -19,7 +19,8 @@ void InputController::OnPointerUp(const PointerEvent&) {
 }
 
 void InputController::OnBeginDrag(const PointerEvent& event) {
-    CoroutineController::StartCoroutine(this, WaitForJoystick(event), {.key = WaitJoystickCoroutineKey, .overrideIfExists = true});
+    CoroutineController::StartCoroutine(this, WaitForJoystick(event),
+                                        {.key = WaitJoystickCoroutineKey, .overrideIfExists = true});
 }
 
 Routine InputController::WaitForJoystick(PointerEvent event) {
@@ -41,7 +42,8 @@ void InputController::OnDrag(const PointerEvent& event) {
     if (!_active || (InputType == InputType::LocalJoystick && !_joystickEnabled))
         return;
 
-    const Vec2 direction = event.position - (InputType == InputType::LocalJoystick ? event.pressPosition : Screen::Center);
+    const Vec2 direction =
+        event.position - (InputType == InputType::LocalJoystick ? event.pressPosition : Screen::Center);
     const Quat cameraYaw = AngleAxis(MainCamera()->Object().Euler().y, Axis::Up);
     if (std::exchange(_isDragBeginPending, false))
         DragBegin.Raise({event.pressPosition, 0});

@@ -63,7 +63,8 @@ void CharController::SetMarkVisible(bool show, bool /*force*/) {
 
 void CharController::CharFinished() {
     _isFinished = true;
-    Tween::Move(Object(), Object().Position() + Vec3{0, 0.15f, 2}, 2).OnComplete(_animationController, &AnimationController::StartVictory);
+    Tween::Move(Object(), Object().Position() + Vec3{0, 0.15f, 2}, 2)
+        .OnComplete(_animationController, &AnimationController::StartVictory);
 }
 
 void CharController::RagdollActivate(Vec3 direction, float forceMultiplier) {

@@ -44,7 +44,8 @@ void CharDismembermentController::Dismember(const Limb& limb) {
         _animator->SetBool(AnimationController::IsLeftLegGone, true);
     if (limb.LimbType == Limbs::RightLeg)
         _animator->SetBool(AnimationController::IsRightLegGone, true);
-    if (_animator->GetBool(AnimationController::IsLeftLegGone) && _animator->GetBool(AnimationController::IsRightLegGone)) {
+    if (_animator->GetBool(AnimationController::IsLeftLegGone) &&
+        _animator->GetBool(AnimationController::IsRightLegGone)) {
         _characterController->SetForwardSpeed(_crawlSpeed);
         _bloodTrail->SetActive(true);
     }

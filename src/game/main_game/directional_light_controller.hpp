@@ -24,7 +24,9 @@ class DirectionalLightController : public Behaviour, public Wired<SunTintValues>
             _light->SetColor(_defaultColor);
     }
 
-    void OnLightChanged(LightType light, float /*duration*/) { _light->SetColor(light == LightType::Red ? _redColor : _greenColor); }
+    void OnLightChanged(LightType light, float /*duration*/) {
+        _light->SetColor(light == LightType::Red ? _redColor : _greenColor);
+    }
 
     Ref<Light> _light;
 };

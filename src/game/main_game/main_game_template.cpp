@@ -34,9 +34,11 @@ void AddBots(SceneObject& field) {
     SceneObject& bots = field.AddChild("Bots");
     for (int index = 0; index < Count; ++index) {
         const auto [row, column] = std::div(index, Columns);
-        const Vec3 at{1.25f * static_cast<float>(column - 3) + random.Float(0.3f, 0.7f), 0, 1.6f + 1.7f * static_cast<float>(row) + random.Float(0, 0.7f)};
+        const Vec3 at{1.25f * static_cast<float>(column - 3) + random.Float(0.3f, 0.7f), 0,
+                      1.6f + 1.7f * static_cast<float>(row) + random.Float(0, 0.7f)};
         SceneObject& bot = bots.AddChild("Bot", {.at = at}).SetTag("Enemy");
-        CharValues values = BuildRunner(bot, {.color = JerseyColor(random.Int(0, 6)), .face = random.Pick(std::array{Face::Smile, Face::Worried})});
+        CharValues values = BuildRunner(
+            bot, {.color = JerseyColor(random.Int(0, 6)), .face = random.Pick(std::array{Face::Smile, Face::Worried})});
         values._forwardSpeed = random.Float(4.1f, 5.1f);
         values._leftRightSpeed = 1.1f;
         bot.Add<EnemyController>(values, BotValues{._iqPercent = random.Float(72, 100)});
@@ -53,7 +55,8 @@ SceneObject& AddTrackPiece(SceneObject& field, std::string name, const Shape& sh
 void AddSpeedPad(SceneObject& field, Vec3 at) {
     Shape pad = Shape{}.Add(RoundedBox({2.2f, 0.08f, 3.8f}, 0.04f), Palette::Navy);
     for (const float z : {-1.5f, -0.45f, 0.6f})
-        pad.Add(Flat({{-0.8f, 0}, {0, 0.5f}, {0.8f, 0}, {0.8f, 0.5f}, {0, 1}, {-0.8f, 0.5f}}), Palette::Sunflower, {.at = {0, 0.06f, z}});
+        pad.Add(Flat({{-0.8f, 0}, {0, 0.5f}, {0.8f, 0}, {0.8f, 0.5f}, {0, 1}, {-0.8f, 0.5f}}), Palette::Sunflower,
+                {.at = {0, 0.06f, z}});
     AddTrackPiece(field, "SpeedPad", pad, at, {2, 2, 3.8f}).Add<SpeedBoostArrowController>();
 }
 
@@ -66,17 +69,24 @@ void AddGate(SceneObject& field, Vec3 at, bool isShield) {
         frame.Add(Cylinder(0.13f, Height, 0.04f, 10), color, {.at = {side * HalfWidth, Height / 2, 0}});
     if (isShield)
         frame.Add(HelmetShape(), {.at = {0, Height + 0.46f, 0}, .scale = Vec3{1.5f}});
-    SceneObject& gate = AddTrackPiece(field, isShield ? "ShieldGate" : "SlowGate", frame, at, {2 * HalfWidth - 0.5f, 4, 0.3f});
-    gate.AddChild("Veil", {.at = {0, Height / 2, 0}}).Add<SpriteRenderer>(nullptr, Vec2{2 * HalfWidth, Height}, color.WithAlpha(0.28f));
+    SceneObject& gate =
+        AddTrackPiece(field, isShield ? "ShieldGate" : "SlowGate", frame, at, {2 * HalfWidth - 0.5f, 4, 0.3f});
+    gate.AddChild("Veil", {.at = {0, Height / 2, 0}})
+        .Add<SpriteRenderer>(nullptr, Vec2{2 * HalfWidth, Height}, color.WithAlpha(0.28f));
     AddWorldText(gate, isShield ? "SHIELD" : "SLOW", 0.68f, {.at = {0, Height, -0.17f}});
-    gate.Add<BufferGateController>(GateValues{._imBuffer = isShield, ._playerSpeedBoostValue = 2.5f, ._speedBoostSecond = 4});
+    gate.Add<BufferGateController>(
+        GateValues{._imBuffer = isShield, ._playerSpeedBoostValue = 2.5f, ._speedBoostSecond = 4});
 }
 
 void AddSpinner(SceneObject& field, Vec3 at, Rgba color) {
     Shape vanes = Sphere(0.2f, 8).Paint(Palette::Sunflower);
     for (const float turn : {0.0f, 90.0f})
-        vanes.Add(RoundedBox({1.9f, 0.42f, 0.1f}, 0.05f), turn == 0 ? color : Palette::Cream, {.turn = {0, turn + 25, 0}});
-    SceneObject& post = AddMesh(field, "Spinner", Lathe({{0.4f, 0}, {0.36f, 0.12f}, {0.09f, 0.2f}, {0.08f, 1}}, 10).Paint(Palette::Wood), {.at = at}).Object();
+        vanes.Add(RoundedBox({1.9f, 0.42f, 0.1f}, 0.05f), turn == 0 ? color : Palette::Cream,
+                  {.turn = {0, turn + 25, 0}});
+    SceneObject& post =
+        AddMesh(field, "Spinner",
+                Lathe({{0.4f, 0}, {0.36f, 0.12f}, {0.09f, 0.2f}, {0.08f, 1}}, 10).Paint(Palette::Wood), {.at = at})
+            .Object();
     MeshRenderer& top = AddMesh(post, "Vanes", vanes, {.at = {0, 0.95f, 0}});
     top.castsShadow = false;
     post.Add<SpinningPropBehaviour>(SpinningPropValues{top.Object()});
@@ -108,7 +118,8 @@ void AddFiringSquad(SceneObject& level, SceneObject& field) {
         const Vec3 at = post + Axis::Forward * Mat.finishZ;
         AddMesh(field, "Drum", drum, {.at = at, .scale = {2.2f, DrumHeight, 2.2f}});
         SoldierController& soldier = AddSoldier(field, {at + Axis::Up * DrumHeight, {0, 180, 0}, Vec3{Scale}});
-        const GunPost gun{.muzzle = soldier.Object().ToWorld({0.2f, 1.15f, 1.1f}), .corkSize = 1.5f, .soldier = soldier};
+        const GunPost gun{
+            .muzzle = soldier.Object().ToWorld({0.2f, 1.15f, 1.1f}), .corkSize = 1.5f, .soldier = soldier};
         shooter._projectileSpawnerList.emplace_back(AddProjectileSpawner(level, gun));
     }
     level.Add<ProjectileController>(shooter);
@@ -116,12 +127,19 @@ void AddFiringSquad(SceneObject& level, SceneObject& field) {
 
 void AddCameras(SceneObject& field, SceneObject& player) {
     const auto follow = [&](Vec3 offset, Vec3 aim) -> VirtualCamera& {
-        return AddCamera(field, {}, {}, {.lens = {.nearest = 1, .farthest = 600}, .follow = player, .followOffset = offset, .lookAt = player, .aimOffset = aim, .lag = 0.12f});
+        return AddCamera(field, {}, {},
+                         {.lens = {.nearest = 1, .farthest = 600},
+                          .follow = player,
+                          .followOffset = offset,
+                          .lookAt = player,
+                          .aimOffset = aim,
+                          .lag = 0.12f});
     };
     const MainCameraValues cameras{
         {follow({0, 6.2f, -9.5f}, {0, 1.3f, 7}), follow({0, 13, -11}, {0, 0, 7})},
         follow({0, 2.5f, 6}, {0, 1, 0}),
-        AddCamera(field, DollPosition + Vec3{0, 9.5f, -27}, DollPosition + Vec3{0, 8, 0}, {.priority = 11, .lens = {.nearest = 1, .farthest = 600}}),
+        AddCamera(field, DollPosition + Vec3{0, 9.5f, -27}, DollPosition + Vec3{0, 8, 0},
+                  {.priority = 11, .lens = {.nearest = 1, .farthest = 600}}),
     };
     cameras._followCams[1]->SetEnabled(false);
     cameras._victoryCam->SetEnabled(false);
@@ -131,13 +149,15 @@ void AddCameras(SceneObject& field, SceneObject& player) {
 void AddHud(SceneObject& level) {
     SceneObject& hud = AddLevelHud(level);
     hud.Add<TimerController>(TimerValues{._timeText = AddClock(hud)});
-    hud.Add<TutorialBehaviour>(RedLightHintValues{Widgets::AddHeading(hud, "", {{0, 120}, {860, 200}}, 150, Palette::Cream)});
+    hud.Add<TutorialBehaviour>(
+        RedLightHintValues{Widgets::AddHeading(hud, "", {{0, 120}, {860, 200}}, 150, Palette::Cream)});
 }
 
 } // namespace
 
 void MainGameTemplate(SceneObject& root) {
-    MakeLevel<RedLightGreenLightLevelBehaviour>(root, {._skybox = PlayMatSky(), ._blendSeconds = 1.9f}, Vec3{58, -28, 0});
+    MakeLevel<RedLightGreenLightLevelBehaviour>(root, {._skybox = PlayMatSky(), ._blendSeconds = 1.9f},
+                                                Vec3{58, -28, 0});
     root.Add<DirectionalLightController>(SunTintValues{Colors::White, {0.82f, 1, 0.84f}, {1, 0.42f, 0.36f}});
 
     // The start line lies where the soldiers look.

@@ -29,11 +29,14 @@ void AddMat(SceneObject& parent, const PlayMatLayout& layout) {
     const auto addStripes = [&](const char* name, float shift, Rgba color) {
         Shape stripes;
         for (float z = shift; z < length; z += StripePairLength)
-            stripes.Add(Ground({layout.width, StripePairLength / 2}), {.at = {0, 0, z - length / 2 + StripePairLength / 4}});
+            stripes.Add(Ground({layout.width, StripePairLength / 2}),
+                        {.at = {0, 0, z - length / 2 + StripePairLength / 4}});
         AddMesh(mat, name, stripes, {}, {color}).castsShadow = false;
     };
     const auto addHem = [&](const char* name, float side) {
-        AddMesh(mat, name, RoundedBox({0.8f, 0.3f, length}, 0.14f), {.at = {side * (layout.width / 2 + 0.3f), 0, 0}}, {Palette::Cream}).castsShadow = false;
+        AddMesh(mat, name, RoundedBox({0.8f, 0.3f, length}, 0.14f), {.at = {side * (layout.width / 2 + 0.3f), 0, 0}},
+                {Palette::Cream})
+            .castsShadow = false;
     };
     addStripes("Stripes1", 0, layout.color);
     addHem("Sides1", -1);
@@ -50,15 +53,20 @@ void AddWalls(SceneObject& parent, const PlayMatLayout& layout) {
     for (int variant = 0; variant < 3; ++variant) {
         Shape wall;
         for (int stack = 0; stack < StacksPerLength; ++stack)
-            wall.Add(Props::Stack(random, random.Int(1, 4)), {.at = {0, 0, Spacing * static_cast<float>(stack)}, .scale = Vec3{BlockSize}});
+            wall.Add(Props::Stack(random, random.Int(1, 4)),
+                     {.at = {0, 0, Spacing * static_cast<float>(stack)}, .scale = Vec3{BlockSize}});
         lengths.push_back(wall.Build());
     }
     const float x = layout.width / 2 + 0.8f + BlockSize / 2;
     std::size_t index = 0;
     for (const float side : {-1.0f, 1.0f}) {
-        for (int length = 0; static_cast<float>(length) * Spacing * StacksPerLength < layout.finishZ + MatRunOut - MatStartZ; ++length)
-            AddMesh(parent, "Wall", lengths[index++ % lengths.size()], {.at = {side * x, 0, MatStartZ + static_cast<float>(length) * Spacing * StacksPerLength}});
-        parent.AddChild("WallBody").SetLayer(Layers::Ground).Add<BoxCollider>(Vec3{BlockSize, 8, 400}, Vec3{side * x, 4, 0});
+        for (int length = 0;
+             static_cast<float>(length) * Spacing * StacksPerLength < layout.finishZ + MatRunOut - MatStartZ; ++length)
+            AddMesh(parent, "Wall", lengths[index++ % lengths.size()],
+                    {.at = {side * x, 0, MatStartZ + static_cast<float>(length) * Spacing * StacksPerLength}});
+        parent.AddChild("WallBody")
+            .SetLayer(Layers::Ground)
+            .Add<BoxCollider>(Vec3{BlockSize, 8, 400}, Vec3{side * x, 4, 0});
     }
 }
 
@@ -72,11 +80,13 @@ void AddLines(SceneObject& parent, const PlayMatLayout& layout) {
         const auto [row, column] = std::div(cell, columns);
         const float side = layout.width / static_cast<float>(columns);
         lines.Add(Ground({side, side}), (row + column) % 2 ? Palette::Ink : Palette::Cream,
-                  {.at = {side * (static_cast<float>(column) + 0.5f) - half, 0.02f, layout.finishZ + side * static_cast<float>(row)}});
+                  {.at = {side * (static_cast<float>(column) + 0.5f) - half, 0.02f,
+                          layout.finishZ + side * static_cast<float>(row)}});
     }
     AddMesh(parent, "Lines", lines).castsShadow = false;
 
-    Shape gate = Shape{}.Add(RoundedBox({layout.width, 1.5f, 0.16f}, 0.07f), Palette::Coral, {.at = {0, PostHeight - 1.2f, 0}});
+    Shape gate =
+        Shape{}.Add(RoundedBox({layout.width, 1.5f, 0.16f}, 0.07f), Palette::Coral, {.at = {0, PostHeight - 1.2f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         gate.Add(Cylinder(0.28f, PostHeight, 0.08f), Palette::Cream, {.at = {side * half, PostHeight / 2, 0}});
         gate.Add(Sphere(0.5f), Palette::Sunflower, {.at = {side * half, PostHeight + 0.2f, 0}});
@@ -88,7 +98,8 @@ void AddLines(SceneObject& parent, const PlayMatLayout& layout) {
 
 void AddPlayroom(SceneObject& parent, const PlayMatLayout& layout) {
     const float far = layout.finishZ + MatRunOut;
-    AddMesh(parent, "Floor", Ground({900, 900}, {90, 45}), {.at = {0, -0.06f, far}}, {.texture = Props::FloorBoards()}).castsShadow = false;
+    AddMesh(parent, "Floor", Ground({900, 900}, {90, 45}), {.at = {0, -0.06f, far}}, {.texture = Props::FloorBoards()})
+        .castsShadow = false;
     Shape toys = Shape{}
                      .Add(Props::RingTower(), {.at = {-22, 0, far + 8}, .scale = Vec3{13}})
                      .Add(Props::Ball(Palette::Coral), {.at = {21, 0, far + 14}, .scale = Vec3{14}})
@@ -97,7 +108,9 @@ void AddPlayroom(SceneObject& parent, const PlayMatLayout& layout) {
     AddMesh(parent, "Toys", toys).castsShadow = false;
     const MeshPtr cloud = Props::Cloud().Build();
     for (const Vec3& at : {Vec3{-27, 36, 40}, Vec3{30, 29, 60}, Vec3{12, 55, 70}})
-        AddMesh(parent, "Cloud", cloud, {.at = at + Axis::Forward * far, .scale = Vec3{7}}, {.glow = 0.7f, .takesFog = false}).castsShadow = false;
+        AddMesh(parent, "Cloud", cloud, {.at = at + Axis::Forward * far, .scale = Vec3{7}},
+                {.glow = 0.7f, .takesFog = false})
+            .castsShadow = false;
 }
 
 SceneObject& AddBeams(SceneObject& gaze) {
@@ -105,10 +118,15 @@ SceneObject& AddBeams(SceneObject& gaze) {
     constexpr float SweepDegrees = 4;
     Shape beams;
     for (const float side : {-1.0f, 1.0f})
-        beams.Add(Lathe({{0.07f, 0}, {0.2f, Length}}, 8).PaintUpwards(Palette::Stop.WithAlpha(0.75f), Palette::Stop.WithAlpha(0.1f)),
+        beams.Add(Lathe({{0.07f, 0}, {0.2f, Length}}, 8)
+                      .PaintUpwards(Palette::Stop.WithAlpha(0.75f), Palette::Stop.WithAlpha(0.1f)),
                   {.at = {0.26f * side, 0, -0.1f}, .turn = {104, side, 0}});
-    SceneObject& laser = AddMesh(gaze, "Laser", beams, {.turn = {0, -SweepDegrees, 0}}, {.shading = Shading::Unlit, .blend = Blend::Alpha}).Object();
-    Tween::LocalRotation(laser, {0, SweepDegrees, 0}, 0.7f).Ease(Ease::InOutSine).Loops(Tween::Forever, Loop::BackAndForth);
+    SceneObject& laser = AddMesh(gaze, "Laser", beams, {.turn = {0, -SweepDegrees, 0}},
+                                 {.shading = Shading::Unlit, .blend = Blend::Alpha})
+                             .Object();
+    Tween::LocalRotation(laser, {0, SweepDegrees, 0}, 0.7f)
+        .Ease(Ease::InOutSine)
+        .Loops(Tween::Forever, Loop::BackAndForth);
     return laser.SetActive(false);
 }
 
@@ -145,7 +163,8 @@ WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
     auto& fill = bar.AddChild("Fill").Add<SpriteRenderer>(nullptr, Vec2{1.42f, 0.15f}, Colors::Red);
     fill.material.order = 1;
     const auto addLamp = [&](float side, Rgba color) -> SceneObject& {
-        MeshRenderer& lamp = AddMesh(*doll.model, "Lamp", Sphere(0.17f), {.at = {side, 1.45f, 0.12f}}, {.color = color, .glow = 0.7f});
+        MeshRenderer& lamp =
+            AddMesh(*doll.model, "Lamp", Sphere(0.17f), {.at = {side, 1.45f, 0.12f}}, {.color = color, .glow = 0.7f});
         lamp.castsShadow = false;
         return lamp.Object();
     };
@@ -156,19 +175,24 @@ WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
             ._imgFill = fill,
             ._redLightRotation = {6, 0, 0},
             ._greenLightRotation = {0, 179, 0},
-            ._toyHeadBehaviour = doll.model->Add<ToyHeadBehaviour>(ToyHeadValues{doll.head, doll.model->AddChild("HeadReference")})};
+            ._toyHeadBehaviour =
+                doll.model->Add<ToyHeadBehaviour>(ToyHeadValues{doll.head, doll.model->AddChild("HeadReference")})};
 }
 
 ProjectileSpawner& AddProjectileSpawner(SceneObject& level, const GunPost& post) {
     constexpr int PoolSize = 6;
-    static const MeshPtr cork = Shape{}.Add(Lathe({{0, -0.22f}, {0.2f, -0.2f}, {0.14f, 0.2f}, {0, 0.22f}}, 8), Rgba::Hex(0xB9703A), {.turn = {90, 0, 0}}).Build();
+    static const MeshPtr cork = Shape{}
+                                    .Add(Lathe({{0, -0.22f}, {0.2f, -0.2f}, {0.14f, 0.2f}, {0, 0.22f}}, 8),
+                                         Rgba::Hex(0xB9703A), {.turn = {90, 0, 0}})
+                                    .Build();
     ParticleSettings streak = Effects::Stream(Effects::Dust(), 90);
     streak.colors = {Palette::Sunflower, Palette::Coral, Colors::White};
     streak.speed = {0, 0.4f};
     streak.seconds = {0.2f};
 
     SceneObject& pool = level.AddChild("Projectiles");
-    auto& spawner = pool.AddChild("Spawner").SetPosition(post.muzzle - Axis::Up * post.corkLift).Add<ProjectileSpawner>();
+    auto& spawner =
+        pool.AddChild("Spawner").SetPosition(post.muzzle - Axis::Up * post.corkLift).Add<ProjectileSpawner>();
     const Placement lifted{.at = {0, post.corkLift, 0}, .scale = Vec3{post.corkSize}};
     SceneObject& muzzle = pool.AddChild("Muzzle").SetActive(false);
     AddEffect(muzzle, Effects::MuzzleFlash(), {.at = lifted.at, .turn = {-90, 0, 0}, .scale = lifted.scale * 2.0f});
@@ -179,16 +203,19 @@ ProjectileSpawner& AddProjectileSpawner(SceneObject& level, const GunPost& post)
         AddMesh(projectile, "Cork", cork, lifted).castsShadow = false;
         AddEffect(projectile, streak, lifted);
         // Fast at first, so that the last stretch of a long shot is slow enough to be seen.
-        values.Projectiles.emplace_back(projectile.Add<Projectile>(ProjectileValues{post.soldier, muzzle, spawner, Ease::OutCubic}));
+        values.Projectiles.emplace_back(
+            projectile.Add<Projectile>(ProjectileValues{post.soldier, muzzle, spawner, Ease::OutCubic}));
     }
     Wire(spawner, values);
     return spawner;
 }
 
 SoldierController& AddSoldier(SceneObject& parent, const Placement& placement) {
-    static const AnimatorGraphPtr graph = MakeGraph({{.states = {{"Aim", Clips::Aim()}, {"Fire", Clips::Fire(), 1, true}},
-                                                      .transitions = {{"", "Fire", {When::Triggered("Attack")}, 0.05f}, {"", "Aim"}}}});
-    SceneObject& soldier = *AddFigure(parent, {.outfit = Outfit::Soldier, .graph = graph, .shadow = FigureShadow::Blob}, placement).model;
+    static const AnimatorGraphPtr graph =
+        MakeGraph({{.states = {{"Aim", Clips::Aim()}, {"Fire", Clips::Fire(), 1, true}},
+                    .transitions = {{"", "Fire", {When::Triggered("Attack")}, 0.05f}, {"", "Aim"}}}});
+    SceneObject& soldier =
+        *AddFigure(parent, {.outfit = Outfit::Soldier, .graph = graph, .shadow = FigureShadow::Blob}, placement).model;
     return soldier.Add<SoldierController>(SoldierValues{soldier});
 }
 

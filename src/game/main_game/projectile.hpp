@@ -22,7 +22,9 @@ public:
     static inline Event<Ref<CharController>> OnCharacterDead;
 
     /// With `forceDie` the player does not get up again. A flight that is still under way lands first.
-    void MoveTargetObject(Ref<CharController> target, float duration, bool forceDie) { Launch(target, duration, forceDie, 0, _ease); }
+    void MoveTargetObject(Ref<CharController> target, float duration, bool forceDie) {
+        Launch(target, duration, forceDie, 0, _ease);
+    }
     void MoveTargetObject(Ref<CharController> target, float duration, bool forceDie, float yOffset) {
         Launch(target, duration, forceDie, yOffset, Ease::OutQuad);
     }

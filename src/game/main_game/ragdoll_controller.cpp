@@ -13,7 +13,8 @@ void RagdollController::EnableRagdollDeath(Vec3 forceDir, float forceMultiplier)
     constexpr float ToppleRadiansPerSecond = 2;
     SetLimp(true);
     for (const Ref<RigidBody>& body : _characterRbs)
-        body->SetVelocity(-Object().Forward() * (body->Object().Position().y - Object().Position().y) * ToppleRadiansPerSecond);
+        body->SetVelocity(-Object().Forward() * (body->Object().Position().y - Object().Position().y) *
+                          ToppleRadiansPerSecond);
     Run(Push(forceDir * forceMultiplier));
 }
 

@@ -60,7 +60,8 @@ void Level::RetryComplete() {
         return;
     if (std::exchange(_isSecondChanceUsed, true))
         return LevelComplete(false, 0);
-    Nav::Panel()->ChangePanel(SecondChancePanelParams{{this, &Level::AdWatchedCallback}, {this, &Level::NoThanksCallback}});
+    Nav::Panel()->ChangePanel(
+        SecondChancePanelParams{{this, &Level::AdWatchedCallback}, {this, &Level::NoThanksCallback}});
     _player->OnSecondChanceScreen = true;
     StopMovement();
 }

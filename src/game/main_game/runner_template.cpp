@@ -20,22 +20,27 @@ AnimatorLayer RunnerStates() {
     const ClipPtr lying = Clips::Make({}, [](Pose& pose, float phase) {
         pose.Hips({0, -0.52f, -0.3f}, {78, 0, 0}).Spine({Wave(phase) - 14, 0, 0}).Head({-42, 0, 0}).Arms(105, 25, 45);
     });
-    AnimatorLayer layer{
-        .states = {{"Idle0", Clips::Idle()}, {"Run", Clips::Run()}, {"HopLeft", Clips::Hop(Left)}, {"HopRight", Clips::Hop(Right)},
-                   {"Crawl", Clips::Crawl()}, {"Lie", lying}, {"Dance", Clips::Dance()}, {"Victory", Clips::Victory()},
-                   {"GetUp", Clips::GetUp(), 1, true}},
-        .transitions = {{"", "Lie", {When::Triggered(Is::GetUp), noLeftLeg, noRightLeg}},
-                        {"", "GetUp", {When::Triggered(Is::GetUp)}},
-                        {"", "Dance", {When::Is(Is::IsDancing)}},
-                        {"", "Victory", {When::Is(Is::IsVictory)}},
-                        // These cut, as the rig is lifted, and let down, from one frame to the next.
-                        {"", "Crawl", {running, noLeftLeg, noRightLeg}, 0},
-                        {"", "HopRight", {running, noLeftLeg}, 0},
-                        {"", "HopLeft", {running, noRightLeg}, 0},
-                        {"", "Lie", {noLeftLeg, noRightLeg}, 0},
-                        {"", "Idle0", {noLeftLeg}, 0},
-                        {"", "Idle0", {noRightLeg}, 0},
-                        {"", "Run", {running}, 0.1f}}};
+    AnimatorLayer layer{.states = {{"Idle0", Clips::Idle()},
+                                   {"Run", Clips::Run()},
+                                   {"HopLeft", Clips::Hop(Left)},
+                                   {"HopRight", Clips::Hop(Right)},
+                                   {"Crawl", Clips::Crawl()},
+                                   {"Lie", lying},
+                                   {"Dance", Clips::Dance()},
+                                   {"Victory", Clips::Victory()},
+                                   {"GetUp", Clips::GetUp(), 1, true}},
+                        .transitions = {{"", "Lie", {When::Triggered(Is::GetUp), noLeftLeg, noRightLeg}},
+                                        {"", "GetUp", {When::Triggered(Is::GetUp)}},
+                                        {"", "Dance", {When::Is(Is::IsDancing)}},
+                                        {"", "Victory", {When::Is(Is::IsVictory)}},
+                                        // These cut, as the rig is lifted, and let down, from one frame to the next.
+                                        {"", "Crawl", {running, noLeftLeg, noRightLeg}, 0},
+                                        {"", "HopRight", {running, noLeftLeg}, 0},
+                                        {"", "HopLeft", {running, noRightLeg}, 0},
+                                        {"", "Lie", {noLeftLeg, noRightLeg}, 0},
+                                        {"", "Idle0", {noLeftLeg}, 0},
+                                        {"", "Idle0", {noRightLeg}, 0},
+                                        {"", "Run", {running}, 0.1f}}};
     for (int variant = 0; variant < Clips::IdleCount; ++variant) {
         const std::string name = fmt::format("Idle{}", variant);
         if (variant > 0)
@@ -63,7 +68,8 @@ Limb AddLimb(SceneObject& player, const Figure& figure, Limbs type, Bone root) {
     SceneObject& limb = severed.Object().SetLayer(Layers::Ragdoll).SetActive(false);
     limb.Add<RigidBody>(BodySettings{.spinDrag = 0.8f});
     limb.Add<CapsuleCollider>(0.1f, 0.65f, Vec3{0, -0.25f, 0}).meets = MaskOf(Layers::Ground);
-    ParticleSystem& paint = AddEffect(*figure[root].Parent(), Effects::OnActivation(Effects::PaintSplash()), {.at = RestOf(root).offset});
+    ParticleSystem& paint =
+        AddEffect(*figure[root].Parent(), Effects::OnActivation(Effects::PaintSplash()), {.at = RestOf(root).offset});
     return {type, figure[root], limb, paint.Object().SetActive(false)};
 }
 
@@ -73,10 +79,12 @@ void AddLimbs(SceneObject& player, const Figure& figure) {
     drips.gravity = 0;
     drips.startBox = {0.4f, 0, 0.2f};
     drips.seconds = {1.5f, 2.5f};
-    player.Add<CharDismembermentController>(DismembermentValues{
-        {AddLimb(player, figure, Limbs::RightArm, Bone::RightArm), AddLimb(player, figure, Limbs::LeftArm, Bone::LeftArm),
-         AddLimb(player, figure, Limbs::RightLeg, Bone::RightUpLeg), AddLimb(player, figure, Limbs::LeftLeg, Bone::LeftUpLeg)},
-        AddEffect(player, drips, {.at = {0, 0, -0.5f}}).Object().SetActive(false)});
+    player.Add<CharDismembermentController>(
+        DismembermentValues{{AddLimb(player, figure, Limbs::RightArm, Bone::RightArm),
+                             AddLimb(player, figure, Limbs::LeftArm, Bone::LeftArm),
+                             AddLimb(player, figure, Limbs::RightLeg, Bone::RightUpLeg),
+                             AddLimb(player, figure, Limbs::LeftLeg, Bone::LeftUpLeg)},
+                            AddEffect(player, drips, {.at = {0, 0, -0.5f}}).Object().SetActive(false)});
 }
 
 void AddTemper(PlayerController& player) {
@@ -86,7 +94,9 @@ void AddTemper(PlayerController& player) {
     SceneObject& rage = player.Object().AddChild("Rage", {.at = {0, 0.9f, 0}});
     Collider& reach = rage.Add<SphereCollider>(0.7f).SetTrigger(true);
     reach.meets = MaskOf(Layers::Runner);
-    rage.Add<EnrageController>(EnrageValues{._charController = player, ._enrageColor = Blaze, ._particles = AddEffect(rage, sparks).Object().SetActive(false)});
+    rage.Add<EnrageController>(EnrageValues{._charController = player,
+                                            ._enrageColor = Blaze,
+                                            ._particles = AddEffect(rage, sparks).Object().SetActive(false)});
 }
 
 } // namespace
@@ -112,11 +122,14 @@ CharValues BuildRunner(SceneObject& runner, FigureLook look) {
 PlayerController& AddPlayer(SceneObject& parent, Vec3 at) {
     constexpr float ShieldSeconds = 20;
     SceneObject& runner = parent.AddChild("Player", {.at = at}).SetTag("Player");
-    const Figure figure = AddFigure(runner, {.outfit = Outfit::Player, .graph = RunnerGraph(), .shadow = FigureShadow::Blob});
-    MeshRenderer& hat = AddMesh(figure[Bone::Head], "Hat", HelmetShape(), {.at = HeadCenter + Vec3{0, 0.1f, -0.02f}}, {.gloss = 0.8f});
+    const Figure figure =
+        AddFigure(runner, {.outfit = Outfit::Player, .graph = RunnerGraph(), .shadow = FigureShadow::Blob});
+    MeshRenderer& hat =
+        AddMesh(figure[Bone::Head], "Hat", HelmetShape(), {.at = HeadCenter + Vec3{0, 0.1f, -0.02f}}, {.gloss = 0.8f});
     hat.castsShadow = false;
     hat.SetEnabled(false);
-    auto& player = runner.Add<PlayerController>(BuildRunnerAround(runner, figure), PlayerValues{hat.Object(), ShieldSeconds});
+    auto& player =
+        runner.Add<PlayerController>(BuildRunnerAround(runner, figure), PlayerValues{hat.Object(), ShieldSeconds});
     runner.Add<TailAnimatorBehaviour>();
     AddLimbs(runner, figure);
     AddTemper(player);

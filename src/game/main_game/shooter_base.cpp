@@ -35,7 +35,8 @@ Ref<CharController> TargetSet::TakeFirst() {
 
 Ref<CharController> TargetSet::TakeFurthest() {
     std::erase(_runners, nullptr);
-    const auto furthest = std::ranges::max_element(_runners, {}, [](const auto& runner) { return runner->Object().Position().z; });
+    const auto furthest =
+        std::ranges::max_element(_runners, {}, [](const auto& runner) { return runner->Object().Position().z; });
     if (furthest != _runners.end())
         std::rotate(_runners.begin(), furthest, furthest + 1);
     return TakeFirst();
@@ -108,7 +109,8 @@ void ShooterBase::KillAll() {
     TimerController::Timer = false;
     if (WatcherController::Instance)
         WatcherController::Instance->ChangeToyHeadRotation(LightType::Red);
-    const auto standing = CharController::FurthestFirst([](const CharController& runner) { return !runner.IsDead && !runner.IsShooting; });
+    const auto standing = CharController::FurthestFirst(
+        [](const CharController& runner) { return !runner.IsDead && !runner.IsShooting; });
     for (const Ref<CharController>& runner : standing)
         runner->SetMarkVisible(true);
     Run(ShootInTurn(standing));

@@ -48,7 +48,8 @@ public:
 
 protected:
     /// The set and the count are the subclass's own, and outlive it.
-    ShooterBase(TargetSet& killableChars, int& enemyLeftCount) : _killableChars(killableChars), _enemyLeftCount(enemyLeftCount) {}
+    ShooterBase(TargetSet& killableChars, int& enemyLeftCount)
+        : _killableChars(killableChars), _enemyLeftCount(enemyLeftCount) {}
 
     void OnStart() override;
     void OnEnable() override;

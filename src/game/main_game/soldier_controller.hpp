@@ -17,7 +17,9 @@ public:
 
     void AttackAnimator(Vec3 cursor) {
         Object().GetInChildren<Animator>()->SetTrigger("Attack");
-        Tween::LookAt(tmp, {cursor.x, tmp->Position().y, cursor.z}, 0.2f).OnComplete(this, [this] { tmp->LookAt(WatchedPoint); });
+        Tween::LookAt(tmp, {cursor.x, tmp->Position().y, cursor.z}, 0.2f).OnComplete(this, [this] {
+            tmp->LookAt(WatchedPoint);
+        });
     }
 };
 

@@ -21,7 +21,8 @@ void SpeedBoostArrowController::SpeedBoostStart(Ref<CharController> runner) {
     if (tag != "Player" && tag != "Enemy")
         return;
     CancelPendingReset(*runner);
-    runner->SetForwardSpeed(runner->DefaultForwardSpeed() + (tag == "Player" ? _playerSpeedBoostValue : _enemySpeedBoostValue));
+    runner->SetForwardSpeed(runner->DefaultForwardSpeed() +
+                            (tag == "Player" ? _playerSpeedBoostValue : _enemySpeedBoostValue));
     _boostingChars.push_back(runner);
 }
 

@@ -31,7 +31,8 @@ void WatcherBase::ChangeLight() {
         LaserShowHide(true);
     ChangeToyHeadRotation(_currentLight);
 
-    const float duration = turnsGreen ? Random().Float(_minGreenDuration, _maxGreenDuration) : Random().Float(_minRedDuration, _maxRedDuration);
+    const float duration = turnsGreen ? Random().Float(_minGreenDuration, _maxGreenDuration)
+                                      : Random().Float(_minRedDuration, _maxRedDuration);
     _lightTime = Time::Now() + duration;
     _imgFill->SetColor(turnsGreen ? Colors::Green : Colors::Red);
     Tween::Kill(_imgFill->Object());

@@ -17,7 +17,9 @@ void PressTutorial::Animate(Action onComplete, const std::string& text, float sp
 
 void TapTutorial::Animate(Action onComplete, const std::string& text, float speedMultiplier) {
     PressTutorial::Animate(std::move(onComplete), text, speedMultiplier);
-    Tween::Scale(HandImage->Object(), PressedScale, 0.6f / speedMultiplier).Ease(Ease::Linear).Loops(Tween::Forever, Loop::BackAndForth);
+    Tween::Scale(HandImage->Object(), PressedScale, 0.6f / speedMultiplier)
+        .Ease(Ease::Linear)
+        .Loops(Tween::Forever, Loop::BackAndForth);
 }
 
 void HoldTutorial::Animate(Action onComplete, const std::string& text, float speedMultiplier) {
@@ -62,7 +64,9 @@ void DragTutorial::Animate(Action onComplete, const std::string& text, float spe
 void GlassTutorial::Animate(Action onComplete, const std::string& text, float speedMultiplier) {
     HandImage->Object().SetLocalScale(1);
     TutorialBase::Animate(std::move(onComplete), text, speedMultiplier);
-    Tween::Scale(Text->Object(), PressedScale, 0.4f / speedMultiplier).Ease(Ease::InOutFlash).Loops(Tween::Forever, Loop::BackAndForth);
+    Tween::Scale(Text->Object(), PressedScale, 0.4f / speedMultiplier)
+        .Ease(Ease::InOutFlash)
+        .Loops(Tween::Forever, Loop::BackAndForth);
 }
 
 } // namespace Game::Scripts::Behaviours

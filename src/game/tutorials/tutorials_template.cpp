@@ -34,10 +34,13 @@ SceneObject& AddRing(SceneObject& content) {
 /// Draws the way of the finger, which must stay within 300 pixels of `Touch`.
 void AddTrail(SceneObject& content, const std::vector<Vec2>& way) {
     constexpr int Side = 660;
-    AddPicture(content, PaintedTexture(Side / 2, Side / 2, {}, [way](Picture& picture) {
-                   picture.Scale({0.5f, -0.5f}).Translate({Side / 2, -Side / 2});
-                   picture.Stroke(Contour::Line(way), Palette::Ink.WithAlpha(0.55f), 42).Stroke(Contour::Line(way), Colors::White, 24);
-               }),
+    AddPicture(content,
+               PaintedTexture(Side / 2, Side / 2, {},
+                              [way](Picture& picture) {
+                                  picture.Scale({0.5f, -0.5f}).Translate({Side / 2, -Side / 2});
+                                  picture.Stroke(Contour::Line(way), Palette::Ink.WithAlpha(0.55f), 42)
+                                      .Stroke(Contour::Line(way), Colors::White, 24);
+                              }),
                {Touch, {Side, Side}});
 }
 

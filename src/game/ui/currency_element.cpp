@@ -18,8 +18,10 @@ void CurrencyElement::Show(int coins) {
 
 void CurrencyElement::UpdateCoin() {
     constexpr float CountSeconds = 1;
-    Tween::Value(this, _currentCoin, PlayerData::Instance().CurrencyAmount(), CountSeconds, [this](int coins) { Show(coins); });
-    CoroutineController::DoAfterGivenTime(CountSeconds, {this, [this] { _currentCoin = PlayerData::Instance().CurrencyAmount(); }});
+    Tween::Value(this, _currentCoin, PlayerData::Instance().CurrencyAmount(), CountSeconds,
+                 [this](int coins) { Show(coins); });
+    CoroutineController::DoAfterGivenTime(CountSeconds,
+                                          {this, [this] { _currentCoin = PlayerData::Instance().CurrencyAmount(); }});
 }
 
 void CurrencyElement::ShakeElement() {

@@ -36,12 +36,15 @@ void GameOverPanel::ShowResult() {
     const bool isSuccess = _params->IsSuccess;
     Group().EarnedAmountText->SetText(fmt::format("+{}", _params->EarnedCoin));
     UpdateEarnedAmount(_params->EarnedCoin);
-    _levelCompleteMessage->SetText(isSuccess ? fmt::format("DAY {}\nCOMPLETED!", PlayerData::Instance().PlayerLevel()) : "TRY\nAGAIN");
+    _levelCompleteMessage->SetText(isSuccess ? fmt::format("DAY {}\nCOMPLETED!", PlayerData::Instance().PlayerLevel())
+                                             : "TRY\nAGAIN");
     _emojiImage->SetPicture(isSuccess ? _victoryEmoji : _defeatEmoji);
     _emojiBackground->SetActive(isSuccess).SetLocalRotation({});
     Tween::Kill(_emojiBackground);
     if (isSuccess)
-        Tween::LocalRotation(_emojiBackground, {0, 0, 360}, SunburstTurnSeconds, Turn::Full).Ease(Ease::Linear).Loops(Tween::Forever);
+        Tween::LocalRotation(_emojiBackground, {0, 0, 360}, SunburstTurnSeconds, Turn::Full)
+            .Ease(Ease::Linear)
+            .Loops(Tween::Forever);
     for (const MultiplierField& field : _multiplierFields)
         field.FieldText->SetText(fmt::format("x{}", field.MultiplierValue));
 }
@@ -54,8 +57,12 @@ void GameOverPanel::ShowChoices(bool areShown) {
 
 Routine GameOverPanel::Unfold() {
     constexpr float RejectDelaySeconds = 2;
-    const std::vector<Ref<SceneObject>> shrunk{Group().ClaimButton->Object(),   _uiGroupWithAd.MultiplierArea, Group().EarnedAmountArea,
-                                               _levelCompleteMessage->Object(), _currencyElement,              _emojiArea};
+    const std::vector<Ref<SceneObject>> shrunk{Group().ClaimButton->Object(),
+                                               _uiGroupWithAd.MultiplierArea,
+                                               Group().EarnedAmountArea,
+                                               _levelCompleteMessage->Object(),
+                                               _currencyElement,
+                                               _emojiArea};
     for (const Ref<SceneObject>& element : shrunk)
         element->SetLocalScale(0);
     Tween::Scale(_rejectButton->Object().SetLocalScale(0), 1, 0.25f).Delay(RejectDelaySeconds);
@@ -135,7 +142,8 @@ void GameOverPanel::Collect() {
     SetInteraction(false);
     ShowChoices(false);
     const Ref<Label> text = Group().EarnedAmountText;
-    Tween::Value(text, _resultEarnedAmount, 0, 1, [text](int amount) { text->SetText(KiloFormatter::KiloFormat(amount)); })
+    Tween::Value(text, _resultEarnedAmount, 0, 1,
+                 [text](int amount) { text->SetText(KiloFormatter::KiloFormat(amount)); })
         .Ease(Ease::OutCubic)
         .RealTime();
     _movingCoin->Move({this, &GameOverPanel::Credit}, {this, [this] { After(GameSeconds(1), _params->OnCompleted); }});

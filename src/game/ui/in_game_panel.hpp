@@ -21,7 +21,9 @@ struct InGamePanelValues {
 class InGamePanel : public PanelView, public Wired<InGamePanelValues> {
 public:
     /// Whether it is open or not.
-    static Ref<InGamePanel> Find() { return Nav::Panel()->GetPanelView(GameContentTypes::InGamePanel).As<InGamePanel>(); }
+    static Ref<InGamePanel> Find() {
+        return Nav::Panel()->GetPanelView(GameContentTypes::InGamePanel).As<InGamePanel>();
+    }
     /// Empty while another panel, or none, is open.
     static Ref<InGamePanel> Active() { return Nav::Panel()->ActivePanelView().As<InGamePanel>(); }
 

@@ -24,7 +24,9 @@ Routine MovingCoinAnimator::Fly(std::size_t index) {
 
     const Vec3 spot{Random().Int(-ScatterPixels, ScatterPixels), Random().Int(-ScatterPixels, ScatterPixels), 0};
     co_await Tween::LocalMove(coin, spot, 0.5f).Delay(StaggerSeconds * static_cast<float>(index + 1));
-    co_await Tween::Move(coin, _targetPosition->Position() + _targetPositionOffset, FlightSeconds).Ease(Ease::InSine).Delay(0.2f);
+    co_await Tween::Move(coin, _targetPosition->Position() + _targetPositionOffset, FlightSeconds)
+        .Ease(Ease::InSine)
+        .Delay(0.2f);
     coin->SetActive(false);
     if (index == 0)
         _firstCoinCollected();

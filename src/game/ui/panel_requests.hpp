@@ -27,7 +27,9 @@ struct GameOverPanelParams : PanelParams {
         : PanelParams(GameContentTypes::GameOverPanel), IsSuccess(isSuccess), EarnedCoin(earnedCoin),
           OnCompleted(std::move(onCompleted)) {}
 
-    std::shared_ptr<PanelParams> CreateShallowCopy() const override { return std::make_shared<GameOverPanelParams>(*this); }
+    std::shared_ptr<PanelParams> CreateShallowCopy() const override {
+        return std::make_shared<GameOverPanelParams>(*this);
+    }
 
     bool IsSuccess;
     /// The base reward; -1 asks for a large random one.
@@ -48,14 +50,18 @@ struct SecondChancePanelParams : OfferPanelParams {
     SecondChancePanelParams(Action onAdWatched, Action onNoThanks)
         : OfferPanelParams(GameContentTypes::SecondChancePanel, std::move(onAdWatched), std::move(onNoThanks)) {}
 
-    std::shared_ptr<PanelParams> CreateShallowCopy() const override { return std::make_shared<SecondChancePanelParams>(*this); }
+    std::shared_ptr<PanelParams> CreateShallowCopy() const override {
+        return std::make_shared<SecondChancePanelParams>(*this);
+    }
 };
 
 struct GoldenCookiePanelParams : OfferPanelParams {
     GoldenCookiePanelParams(Action onAdWatched, Action onNoThanks)
         : OfferPanelParams(GameContentTypes::GoldenCookiePanel, std::move(onAdWatched), std::move(onNoThanks)) {}
 
-    std::shared_ptr<PanelParams> CreateShallowCopy() const override { return std::make_shared<GoldenCookiePanelParams>(*this); }
+    std::shared_ptr<PanelParams> CreateShallowCopy() const override {
+        return std::make_shared<GoldenCookiePanelParams>(*this);
+    }
 };
 
 } // namespace Game::Scripts::Views::Panels

@@ -58,8 +58,10 @@ void RewardedButtonBehaviour::BeginAttempt(const std::string& reason) {
         return;
     _log.Debug("Start Rewarded");
     const Attempt& attempt = _attempt.emplace();
-    ZepAdController::AdFinished.Add(attempt, [this](AdFormat format, AdUserResult result) { OnAdFinished(format, result); });
-    ZepAdController::AdRequestResult.Add(attempt, [this](AdFormat format, AdNetworkResult result) { OnAdRequestResult(format, result); });
+    ZepAdController::AdFinished.Add(attempt,
+                                    [this](AdFormat format, AdUserResult result) { OnAdFinished(format, result); });
+    ZepAdController::AdRequestResult.Add(
+        attempt, [this](AdFormat format, AdNetworkResult result) { OnAdRequestResult(format, result); });
     if (ZepAdController::Instance()->IsRewardedVideoReady())
         WatchForStart();
     const bool willBeAnswered = ZepAdController::Instance()->IsRewardedVideoWatchable();
@@ -74,7 +76,8 @@ void RewardedButtonBehaviour::WatchForStart() {
     ToggleRewardedButton(false);
     _log.Debug("** Waiting for Ad to Start **");
     ZepAdController::AdStarted.Add(*_attempt, [this](AdFormat format) { OnAdStarted(format); });
-    ZephyrGM::ZepGmControllerBase::PauseStateChanged.Add(*_attempt, [this](bool paused) { OnApplicationPaused(paused); });
+    ZephyrGM::ZepGmControllerBase::PauseStateChanged.Add(*_attempt,
+                                                         [this](bool paused) { OnApplicationPaused(paused); });
     CoroutineController::DoAfterGivenTime(_rewardedStartTimeout, {*_attempt, [this] { OnStartTimedOut(); }});
 }
 

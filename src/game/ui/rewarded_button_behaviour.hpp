@@ -55,6 +55,8 @@ private:
 
     /// Everything that waits on behalf of an attempt is owned by it, and so ends with it.
     struct Attempt : Tracked {
+        Attempt() {}
+
         bool hasAdStarted = false;
     };
 

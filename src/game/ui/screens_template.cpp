@@ -16,7 +16,10 @@ namespace {
 using namespace Widgets;
 
 void KeepTurning(SceneObject& object, float secondsPerTurn) {
-    Tween::LocalRotation(object, {0, 0, -360}, secondsPerTurn, Turn::Full).Ease(Ease::Linear).Loops(Tween::Forever).RealTime();
+    Tween::LocalRotation(object, {0, 0, -360}, secondsPerTurn, Turn::Full)
+        .Ease(Ease::Linear)
+        .Loops(Tween::Forever)
+        .RealTime();
 }
 
 SceneObject& AddSignal(SceneObject& bar, TexturePtr sign, std::string word) {
@@ -38,8 +41,9 @@ void AddRedGreenLight(SceneObject& panel) {
     SceneObject& bar = track.Object().SetActive(false);
     const UIRedGreenLightValues values{
         // The phase to come shows only dimly behind the one that counts.
-        ._redGreenLightFill = AddImage(AddImage(bar, Spot::Fill({8, 8}), Palette::Ink.WithAlpha(0.72f), {.cornerRadius = FullyRound}).Object(),
-                                       Spot::Fill(), {}, {.cornerRadius = FullyRound}),
+        ._redGreenLightFill = AddImage(
+            AddImage(bar, Spot::Fill({8, 8}), Palette::Ink.WithAlpha(0.72f), {.cornerRadius = FullyRound}).Object(),
+            Spot::Fill(), {}, {.cornerRadius = FullyRound}),
         ._bg = track,
         ._greenColor = Palette::Go,
         ._redColor = Palette::Stop,
@@ -68,13 +72,17 @@ void AddInGamePanel(const NavigationRig& rig, const SlotTemplate& addSlots) {
     InGamePanelSlots slots{.CoffinUI = AddGroup(panel.Object(), "CoffinUI")};
     addSlots(panel.Object(), slots);
     AddRedGreenLight(panel.Object());
-    Wire(panel, InGamePanelValues{AddBadge(panel.Object(), "", {{185, -100}, {290, 96}, Anchor::TopLeft}, {}, Palette::Violet), slots});
+    Wire(panel,
+         InGamePanelValues{AddBadge(panel.Object(), "", {{185, -100}, {290, 96}, Anchor::TopLeft}, {}, Palette::Violet),
+                           slots});
 }
 
 Button& DressOffer(OfferPanel& panel, const OfferLook& look) {
     SceneObject& screen = panel.Object();
     AddBackdrop(screen);
-    KeepTurning(AddPicture(screen, Icons::Sunburst(), {{0, 230}, {1000, 1000}}, Palette::Sunflower.WithAlpha(0.75f)).Object(), 14);
+    KeepTurning(
+        AddPicture(screen, Icons::Sunburst(), {{0, 230}, {1000, 1000}}, Palette::Sunflower.WithAlpha(0.75f)).Object(),
+        14);
     AddPicture(screen, look.picture, {{0, 230}, {480, 480}});
     AddHeading(screen, look.title, {{0, 760}, {960, 300}}, 140);
     AddText(screen, look.explanation, {{0, -190}, {860, 150}}, 58, Palette::Cream);
@@ -90,8 +98,9 @@ Button& DressOffer(OfferPanel& panel, const OfferLook& look) {
 }
 
 void AddSecondChancePanel(const NavigationRig& rig) {
-    DressOffer(rig.AddScreen<SecondChancePanel>(GameContentTypes::SecondChancePanel),
-               {"SECOND\nCHANCE", Icons::Heart(), "Watch a short video to have another go.", "TRY AGAIN", "SecondChance"});
+    DressOffer(
+        rig.AddScreen<SecondChancePanel>(GameContentTypes::SecondChancePanel),
+        {"SECOND\nCHANCE", Icons::Heart(), "Watch a short video to have another go.", "TRY AGAIN", "SecondChance"});
 }
 
 void AddChooseSidePanel(const NavigationRig& rig) {
@@ -101,7 +110,8 @@ void AddChooseSidePanel(const NavigationRig& rig) {
     AddHeading(screen, "CHOOSE\nYOUR SIDE", {{0, -330}, {960, 320}, Anchor::Top}, 140);
     SceneObject& buttons = AddGroup(screen, "ChooseButtons");
     Button& free = AddButton(buttons, "PLAYER", {{-262, 420}, {480, 180}, Anchor::Bottom}, Palette::Sunflower);
-    Button& guard = AddButton(buttons, "GUARD", {{262, 420}, {480, 180}, Anchor::Bottom}, Palette::Violet, Icons::Video());
+    Button& guard =
+        AddButton(buttons, "GUARD", {{262, 420}, {480, 180}, Anchor::Bottom}, Palette::Violet, Icons::Video());
     free.Object().SetName(DeclineButtonName);
     guard.Object().SetName(WatchButtonName);
     free.Clicked.Add(&panel, &ChooseSidePanel::VictimButtonClick);
