@@ -3,6 +3,8 @@
 #include "app/level_catalogue.hpp"
 #include "art/widgets.hpp"
 #include "core/internet_connection_controller.hpp"
+#include "game/debug/debug_options.hpp"
+#include "game/debug/debug_template.hpp"
 #include "game/flow/game_controller.hpp"
 #include "game/flow/in_game_controller.hpp"
 #include "game/input/haptic_controller.hpp"
@@ -66,6 +68,8 @@ void BuildBootScene(SceneObject& root, const Settings& settings) {
     AddScreens(root);
     root.AddChild("InGameController").Add<InGameController>();
     root.AddChild("GameController").Add<GameController>();
+    if (settings.debugPanel)
+        AddDebugTools(root);
 }
 
 } // namespace
@@ -79,7 +83,8 @@ LaunchPlan MakeLaunchPlan(const Settings& settings, std::filesystem::path dataFo
             .seed = seed,
             .beforeScene = {&ZephyrTemplates::UI::InitializeServiceScreens},
             .scene = [settings](SceneObject& root) { BuildBootScene(root, settings); },
-            .afterScene = {&ZephyrGM::ZepGmIDFAController::Initialize, &ZephyrRateUs::ZepRateUsController::Initialize,
+            .afterScene = {&DebugOptions::Register, &ZephyrGM::ZepGmIDFAController::Initialize,
+                           &ZephyrRateUs::ZepRateUsController::Initialize,
                            &ZephyrFacebook::ZepFacebookController::Initialize}};
 }
 
