@@ -1,5 +1,7 @@
 #include "game/main_game/main_game_template.hpp"
 
+#include "game/main_game/creative_controller.hpp"
+
 #include "art/props.hpp"
 #include "art/shapes.hpp"
 #include "art/widgets.hpp"
@@ -153,6 +155,37 @@ void AddHud(SceneObject& level) {
         RedLightHintValues{Widgets::AddHeading(hud, "", {{0, 120}, {860, 200}}, 150, Palette::Cream)});
 }
 
+/// Looks for recorded footage: the set as played, and the same playroom at dusk without haze.
+void AddCreativePresets(SceneObject& field) {
+    const Ref<SceneObject> buildings = field.FindChild("Buildings");
+    const auto matMaterials = [&](CreativePreset preset) {
+        const Ref<SceneObject> mat = field.FindChild("Mat");
+        preset._platformStripes1 = mat->FindChild("Stripes1")->Get<MeshRenderer>()->material;
+        preset._platformSides1 = mat->FindChild("Sides1")->Get<MeshRenderer>()->material;
+        preset._platformSides2 = mat->FindChild("Sides2")->Get<MeshRenderer>()->material;
+        preset._platformStripes2 = mat->FindChild("Stripes2")->Get<MeshRenderer>()->material;
+        return preset;
+    };
+    CreativePreset day = matMaterials({._skyboxMaterial = PlayMatSky(),
+                                       ._seaMaterial = field.FindChild("Toys")->Get<MeshRenderer>()->material,
+                                       ._buildingMaterial = buildings->GetInChildren<MeshRenderer>()->material,
+                                       ._buildingsGroundColor = field.FindChild("Floor")->Get<MeshRenderer>()->Color(),
+                                       ._fogColor = PlayMatSky().horizon});
+    Sky duskSky = PlayMatSky();
+    duskSky.zenith = Palette::Navy;
+    duskSky.horizon = Palette::Coral.Lighter(0.35f);
+    duskSky.nadir = Palette::Violet;
+    CreativePreset dusk = day;
+    dusk._skyboxMaterial = duskSky;
+    dusk._buildingMaterial.color = Palette::Violet.Lighter(0.4f);
+    dusk._buildingsGroundColor = Palette::Wood.Darker(0.2f);
+    dusk._platformStripes1.color = Palette::Violet;
+    dusk._platformStripes2.color = Palette::Violet.Lighter(0.38f);
+    dusk._hasFog = false;
+    field.Add<CreativeController>(
+        CreativeValues{{day, dusk}, field.FindChild("Toys"), buildings, buildings, field.FindChild("Floor")});
+}
+
 } // namespace
 
 void MainGameTemplate(SceneObject& root) {
@@ -176,6 +209,7 @@ void MainGameTemplate(SceneObject& root) {
     AddCameras(field, AddPlayer(field, {0, 0, -0.8f}).Object());
     AddHud(root);
     AddEndScene(root);
+    AddCreativePresets(field);
 }
 
 } // namespace Game

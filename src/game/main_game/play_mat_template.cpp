@@ -59,10 +59,11 @@ void AddWalls(SceneObject& parent, const PlayMatLayout& layout) {
     }
     const float x = layout.width / 2 + 0.8f + BlockSize / 2;
     std::size_t index = 0;
+    SceneObject& buildings = parent.AddChild("Buildings");
     for (const float side : {-1.0f, 1.0f}) {
         for (int length = 0;
              static_cast<float>(length) * Spacing * StacksPerLength < layout.finishZ + MatRunOut - MatStartZ; ++length)
-            AddMesh(parent, "Wall", lengths[index++ % lengths.size()],
+            AddMesh(buildings, "Wall", lengths[index++ % lengths.size()],
                     {.at = {side * x, 0, MatStartZ + static_cast<float>(length) * Spacing * StacksPerLength}});
         parent.AddChild("WallBody")
             .SetLayer(Layers::Ground)
