@@ -86,6 +86,17 @@ bool Seat::Reads(std::string_view text) {
     });
 }
 
+std::optional<int> Seat::ReadsClock() {
+    for (const Ref<Label>& label : Scene::FindAll<Label>()) {
+        const std::string& text = label->Text();
+        const bool isClock = text.size() == 5 && text[2] == ':' &&
+                             std::ranges::all_of(text, [](char c) { return c == ':' || std::isdigit(c); });
+        if (isClock && UiQuery::IsVisible(label->Object()))
+            return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
+    }
+    return {};
+}
+
 void Seat::Shot(const std::string& moment) {
     const std::string name = fmt::format("{}-{}.png", subject, moment);
     if (shotFolder.empty() || !_taken.insert(name).second)

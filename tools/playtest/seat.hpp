@@ -50,6 +50,8 @@ public:
     static bool Sees(Vec3 worldPoint);
     /// Whether a label that contains the text is in view.
     static bool Reads(std::string_view text);
+    /// The seconds of a visible countdown in the form "MM:SS".
+    static std::optional<int> ReadsClock();
 
     /// Only the first of each moment is kept.
     void Shot(const std::string& moment);

@@ -6,23 +6,44 @@ namespace {
 
 const Vec2 Thumb{540, 500};
 
-/// Runs on "GO" and stops a human moment after "STOP". To lose, it never lets go of its own accord.
+/// Runs on "GO" and stops a human moment after "STOP". To lose, it never lets go of its own accord; and once a second
+/// chance has put the clock back to full time, it runs only under red, so that no revival carries it over the line.
 class MainGamePlayer : public LevelPlayer {
     void Play(Seat& seat) override {
+        NoteTheClock();
         if (Seat::Reads("DRAG TO MOVE")) {
             seat.Wait(0.6f);
             seat.Press(Thumb);
             seat.DragTo(Thumb + Vec2{0, 40}, 0.15f);
-        } else if (Seat::Reads("GO") || (!seat.wantsToWin && Seat::Reads("STOP"))) {
+        } else if (WantsToRun(seat)) {
             seat.Wait(seat.whim.Float(0.15f, 0.3f));
             Run(seat);
         }
     }
 
+    /// A countdown that goes up again has been given back in full.
+    void NoteTheClock() {
+        const std::optional<int> seconds = Seat::ReadsClock();
+        if (!seconds)
+            return;
+        _isRevived = _isRevived || *seconds > _lowestClock;
+        _lowestClock = std::min(_lowestClock, *seconds);
+    }
+
+    bool WantsToRun(const Seat& seat) const {
+        if (seat.wantsToWin)
+            return Seat::Reads("GO");
+        if (_isRevived)
+            return Seat::Reads("STOP") && !Seat::Reads("STOP NOW");
+        return (Seat::Reads("GO") || Seat::Reads("STOP")) && !Seat::Reads("STOP NOW");
+    }
+
     void Run(Seat& seat) {
         seat.Press(Thumb);
-        while (Seat::Reads("GO") || (!seat.wantsToWin && !Seat::Reads("STOP NOW")))
+        while (WantsToRun(seat)) {
             Stride(seat);
+            NoteTheClock();
+        }
         seat.Shot("red");
         seat.Wait(seat.whim.Float(0.15f, 0.3f));
         seat.Release();
@@ -51,6 +72,8 @@ class MainGamePlayer : public LevelPlayer {
     }
 
     int _runs = 0;
+    int _lowestClock = std::numeric_limits<int>::max();
+    bool _isRevived = false;
 };
 
 } // namespace
