@@ -1,7 +1,9 @@
 #include "support/process.hpp"
+#include "support/test_tracker.hpp"
 
 #include <csignal>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 using testing::HasSubstr;
@@ -63,6 +65,34 @@ TEST_F(Program, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm) {
     ExpectRefusal({"--data-dir", folder.Path() / "standstill"}, "Another copy");
 
     EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
+}
+
+TEST_F(Program, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
+    constexpr auto TrackerSecret = "tracker-secret-f00d";
+    constexpr auto AttributionKey = "K3yOfTwentyTwoLetters0";
+    setenv("STANDSTILL_TRACKER_SECRET", TrackerSecret, /*replace=*/1);
+    setenv("STANDSTILL_APPSFLYER_KEY", AttributionKey, /*replace=*/1);
+    TestTracker tracker;
+    tracker.Answer(TestTracker::EveryPath, {400, std::string{"Bad form: secretKey="} + TrackerSecret});
+    const auto settings = folder.Write("mine.json", fmt::format(R"({{"tracker": {{"url": "{}", "caFile": "{}"}}}})",
+                                                                tracker.Url(), tracker.AuthorityFile().string()));
+    const VirtualDisplay display;
+    Process game = Start({"--verbose", "--window", "270x585", "--config", settings.string()});
+    ASSERT_TRUE(Eventually([&] { return game.Errors().find("Initialization FAILED") != std::string::npos; }))
+        << game.Errors();
+    EXPECT_EQ(game.Stop(SIGTERM), 0);
+
+    ASSERT_THAT(tracker.Received("initialize"), testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(TestTracker::FieldOf(tracker.Received("initialize").at(0), "secretKey"), TrackerSecret);
+    EXPECT_THAT(game.Errors(), testing::AllOf(HasSubstr("Bad form"), testing::Not(HasSubstr(TrackerSecret)),
+                                              testing::Not(HasSubstr(AttributionKey))));
+    std::string stored;
+    for (const auto& file : std::filesystem::recursive_directory_iterator{folder.Path() / "standstill"}) {
+        if (file.is_regular_file())
+            stored += folder.Read(std::filesystem::relative(file.path(), folder.Path()).string());
+    }
+    EXPECT_THAT(stored, testing::AllOf(HasSubstr("attribution"), testing::Not(HasSubstr(TrackerSecret)),
+                                       testing::Not(HasSubstr(AttributionKey))));
 }
 
 } // namespace

@@ -128,6 +128,13 @@ TEST_F(StartUp, ATrackerWithABadCertificateIsToldNothing) {
     EXPECT_THAT(impostor.Received("initialize"), IsEmpty());
 }
 
+TEST_F(StartUp, ATrackerWhoseAuthorityIsNotTrustedIsToldNothing) {
+    setup.caFile.clear();
+    Start();
+    EXPECT_EQ(ZepGm::Status(), Failed);
+    EXPECT_THAT(tracker.Received("initialize"), IsEmpty());
+}
+
 TEST_F(StartUp, NoHostileReplyIsAcceptedOrStopsTheRetries) {
     std::vector<std::string> replies = Rubbish();
     for (const char* code : {"0.0", "1", "null", "[0]", "99999999999999999999"})
