@@ -85,6 +85,8 @@ TEST_F(Scheduler, CountsAKeyedDelayFromTheNextFrameAndEachDelayOnItsOwnClock) {
     EXPECT_THAT(Take(), ElementsAre("started", "real"));
     world.Step();
     EXPECT_THAT(Take(), ElementsAre("keyed", "finished"));
+    EXPECT_THAT(world.Logged(Log::Channel::Error), ElementsAre(testing::HasSubstr("ALREADY exists! Key: key\n"),
+                                                               testing::HasSubstr("ALREADY exists! Key: key\n")));
 }
 
 TEST_F(Scheduler, DropsWhatADestroyedOwnerLeftPendingAndLetsItsKeyBeTaken) {

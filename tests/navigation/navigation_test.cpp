@@ -33,34 +33,69 @@ protected:
         return {Owner::Process(), [this, text] { events.push_back(text); }};
     }
 
+    auto Noting(const std::string& text) {
+        return [this, text](const auto&...) { events.push_back(text); };
+    }
+
+    /// Writes down the events of a manager and of some of its screens.
+    void Listen(ContentManagerBase& manager, std::initializer_list<Ref<ContentBase>> screens) {
+        manager.Opening.Add(Owner::Process(), Noting("opening"));
+        manager.ActiveViewChanged.Add(Owner::Process(), Noting("active view changed"));
+        manager.Opened.Add(Owner::Process(), Noting("opened"));
+        manager.Closing.Add(Owner::Process(), Noting("closing"));
+        manager.Closed.Add(Owner::Process(), Noting("closed"));
+        for (const Ref<ContentBase>& screen : screens) {
+            screen->Opening.Add(Owner::Process(), Noting("screen opening"));
+            screen->Opened.Add(Owner::Process(), Noting("screen opened"));
+            screen->Closed.Add(Owner::Process(), Noting("screen closed"));
+        }
+    }
+
     NavigationRig rig;
     std::vector<std::string> events;
 };
 
 TEST_F(Navigation, AnOverlayReportsInOrderAndOnceEvenWhileGameTimeIsStopped) {
     Time::SetScale(0);
-    rig.overlays->Opening.Add(Owner::Process(), Note("opening"));
-    rig.overlays->Opened.Add(Owner::Process(), Note("opened"));
-    rig.overlays->Closing.Add(Owner::Process(), Note("closing"));
-    rig.overlays->Closed.Add(Owner::Process(), Note("closed"));
+    Listen(*rig.overlays, {rig.overlays->GetOverlayView("Note")});
     OverlayParams request{"Note", false, true, true};
     request.OpenCallback = Note("open callback");
     request.CloseCallback = {Owner::Process(), Note("close callback")};
     Nav::Overlay()->Open(request);
+    EXPECT_THAT(events, ElementsAre("opening", "active view changed", "screen opening"));
     world.Advance(1s);
     Nav::Overlay()->Close();
     Nav::Overlay()->Close();
     world.Advance(1s);
     EXPECT_THAT(events,
-                ElementsAre("opening", "opened", "open callback", "closing", "closing", "closed", "close callback"));
+                ElementsAre("opening", "active view changed", "screen opening", "screen opened", "opened",
+                            "open callback", "closing", "closing", "screen closed", "closed", "close callback"));
+}
+
+TEST_F(Navigation, APanelChangeClosesAtOnceOpensAStepLaterAndNeverReportsOpened) {
+    Listen(*rig.panels, {rig.panels->GetPanelView("Menu"), rig.panels->GetPanelView("Game")});
+    Nav::Panel()->Open("Game");
+    events.clear();
+    PanelParams request{"Menu"};
+    request.OpenCallback = Note("open callback");
+    Nav::Panel()->ChangePanel(request);
+    EXPECT_THAT(events, ElementsAre("closing", "screen closed", "closed"));
+    world.Step(World::Duration{Time::FixedStep * 0.9});
+    EXPECT_FALSE(Nav::Panel()->ActiveView());
+    world.Step(World::Duration{Time::FixedStep * 0.2});
+    world.Advance(1s);
+    EXPECT_THAT(events,
+                ElementsAre("closing", "screen closed", "closed", "opening", "active view changed", "screen opening"));
 }
 
 TEST_F(Navigation, APanelChangeLeavesAGapAndNoSubscriptions) {
     const auto menu = Nav::Panel()->Open("Menu");
-    Nav::Panel()->ChangePanel("Game");
-    EXPECT_FALSE(Nav::Panel()->ActiveView());
-    world.Advance(100ms);
-    EXPECT_TRUE(Nav::Panel()->CompareActiveContentType("Game"));
+    for (const char* type : {"Game", "Menu", "Game"}) {
+        Nav::Panel()->ChangePanel(type);
+        EXPECT_FALSE(Nav::Panel()->ActiveView());
+        world.Advance(100ms);
+        EXPECT_TRUE(Nav::Panel()->CompareActiveContentType(type));
+    }
     EXPECT_EQ(menu->Opened.HandlerCount(), 0);
 }
 

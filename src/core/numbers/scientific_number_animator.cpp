@@ -17,6 +17,11 @@ ScientificNumberAnimator::ScientificNumberAnimator(Label& text, const Scientific
     SetFormat(std::move(formatter));
 }
 
+ScientificNumberAnimator::~ScientificNumberAnimator() {
+    if (_behaviour)
+        _behaviour->Remove();
+}
+
 void ScientificNumberAnimator::SetFormat(ScientificFloatFormatter formatter) {
     _formatter = formatter ? std::move(formatter) : &DefaultFormatter;
     Show(_value);

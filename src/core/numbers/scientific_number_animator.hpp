@@ -17,6 +17,10 @@ public:
 
     ScientificNumberAnimator(Engine::Label& text, const ScientificFloat& value,
                              ScientificFloatFormatter formatter = {});
+    /// Takes its routine host off the label, so that animators made again and again leave nothing behind.
+    ~ScientificNumberAnimator();
+    ScientificNumberAnimator(const ScientificNumberAnimator&) = delete;
+    ScientificNumberAnimator& operator=(const ScientificNumberAnimator&) = delete;
 
     Engine::Event<> UpdateComplete;
 

@@ -2,6 +2,8 @@
 #include "core/numbers/scientific_number_animator.hpp"
 #include "support/world.hpp"
 
+#include <locale>
+
 using namespace Brisken::FloatingPoint;
 using namespace Extensions;
 using Number = ScientificFloat;
@@ -84,6 +86,26 @@ TEST(ScientificFloats, HaveAShortForm) {
         EXPECT_EQ(Beautify(number, 2), text);
 }
 
+/// Writes numbers the other way round: a decimal comma, and points between thousands.
+struct CommaNumbers : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(ScientificFloats, AreWrittenAndReadTheSameUnderAnyLocale) {
+    const std::locale before = std::locale::global(std::locale{std::locale::classic(), new CommaNumbers});
+    const Number number{1.5, 3};
+    EXPECT_EQ(number.ToString(), "1.5E+3");
+    EXPECT_EQ(ParseScientificFloatString("1.5E+3"), number);
+    EXPECT_EQ(Scientify(0.25f).ToString(), "2.5E-1");
+    EXPECT_EQ(Beautify(Number{1234000}, 2), "1.23m");
+    EXPECT_EQ(Beautify(Number{1234}, 2), "1.23k");
+    EXPECT_EQ(Beautify(Number{999.6}, 2), "1,000");
+    EXPECT_EQ(Beautify(Number{-950.4}, 0), "-950");
+    std::locale::global(before);
+}
+
 class NumberAnimators : public WorldTest {
 protected:
     Engine::Action Note(char name) {
@@ -109,12 +131,15 @@ TEST_F(NumberAnimators, CountToTheLatestTargetAndThenRunEveryCompletionOnce) {
     EXPECT_EQ(completed, "ab");
 }
 
-TEST_F(NumberAnimators, StopCountingWhenDestroyed) {
+TEST_F(NumberAnimators, StopCountingWhenDestroyedAndLeaveNothingOnTheLabel) {
     animator->UpdateValue(3000, 1, Note('a'));
     animator.reset();
+    animator.emplace(label, 2000);
+    animator.reset();
     world.Advance(2s);
-    EXPECT_EQ(label.Text(), "1k");
+    EXPECT_EQ(label.Text(), "2k");
     EXPECT_EQ(completed, "");
+    EXPECT_THAT(label.Object().GetAll<Engine::Behaviour>(), testing::IsEmpty());
 }
 
 } // namespace
