@@ -78,27 +78,35 @@ std::string DebugOptions::PlayerId() const {
     return id == 0 ? "Not Initialized yet." : fmt::format("{} ({})", id, "Gm");
 }
 
-int DebugOptions::AbTestId() const {
+namespace {
+
+int ConfigValue(int ZephyrGM::ZepGmConfig::* field) {
     const auto config = ZepGm::Config();
-    return config ? config->AbTestId : 0;
+    return config ? (*config).*field : 0;
+}
+
+} // namespace
+
+int DebugOptions::AbTestId() const {
+    return ConfigValue(&ZephyrGM::ZepGmConfig::AbTestId);
 }
 
 void DebugOptions::SetAbTestId(int value) {
-    if (const auto config = ZepGm::Config()) {
-        config->AbTestId = value;
-        PropertyChanged.Raise("AbTestId");
-    }
+    SetConfigValue(&ZephyrGM::ZepGmConfig::AbTestId, value, "AbTestId");
 }
 
 int DebugOptions::AbTestGroup() const {
-    const auto config = ZepGm::Config();
-    return config ? config->AbTestGroup : 0;
+    return ConfigValue(&ZephyrGM::ZepGmConfig::AbTestGroup);
 }
 
 void DebugOptions::SetAbTestGroup(int value) {
+    SetConfigValue(&ZephyrGM::ZepGmConfig::AbTestGroup, value, "AbTestGroup");
+}
+
+void DebugOptions::SetConfigValue(int ZephyrGM::ZepGmConfig::* field, int value, const char* property) {
     if (const auto config = ZepGm::Config()) {
-        config->AbTestGroup = value;
-        PropertyChanged.Raise("AbTestGroup");
+        (*config).*field = value;
+        PropertyChanged.Raise(property);
     }
 }
 

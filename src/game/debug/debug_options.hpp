@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/event.hpp"
+#include "services/gm/zep_gm_config.hpp"
 
 #include <functional>
 #include <string>
@@ -57,4 +58,5 @@ private:
     DebugOptions() = default;
 
     static void SendAbTest(int abTestId, int abTestGroup);
+    void SetConfigValue(int ZephyrGM::ZepGmConfig::* field, int value, const char* property);
 };
