@@ -3,10 +3,15 @@
 #include "engine/tween/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "game/flow/in_game_controller.hpp"
+#include "game/flow/player_data.hpp"
 #include "game/main_game/enemy_controller.hpp"
 #include "game/main_game/player_controller.hpp"
 #include "game/main_game/projectile.hpp"
 #include "game/main_game/timer_controller.hpp"
+#include "game/ui/panel_requests.hpp"
+#include "game/ui/screens_template.hpp"
+#include "navigation/nav.hpp"
+#include "sdk/ad_mediation/house_ad_templates.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
 
@@ -22,6 +27,23 @@ protected:
     MainGameRules() : world(App::MakeLaunchPlan(App::Settings::Load(), folder.Path(), 1)) {
         EXPECT_TRUE(world.AdvanceUntil([] { return static_cast<bool>(Scene::Find<PlayerController>()); }));
         world.Advance(1s);
+    }
+
+    /// Starts the countdown and lets it run out.
+    void RunOutOfTime() {
+        TimerController::Timer = true;
+        world.Advance(92s);
+    }
+
+    static std::string ActivePanel() {
+        const auto panel = ZephyrNavigation::Nav::Panel()->ActivePanelView();
+        return panel ? panel->ContentType : "";
+    }
+
+    void TapNamed(const char* name) {
+        const Ref<SceneObject> button = Scene::FindNamed(name);
+        ASSERT_TRUE(button) << name;
+        world.Tap(button->Get<UiRect>()->WorldBounds().Center());
     }
 
     static std::vector<std::string> Texts() {
@@ -68,6 +90,30 @@ TEST_F(MainGameRules, TheCountdownShowsTheSecondsLeftRoundedUp) {
     EXPECT_THAT(Texts(), testing::Contains("01:30"));
     world.Advance(1500ms);
     EXPECT_THAT(Texts(), testing::Contains("01:29"));
+}
+
+TEST_F(MainGameRules, RunningOutOfTimeOffersTheSecondChanceAndDecliningMovesOnWithoutTheRewardPanel) {
+    RunOutOfTime();
+    ASSERT_EQ(ActivePanel(), Game::Scripts::Models::GameContentTypes::SecondChancePanel);
+    TapNamed(Game::DeclineButtonName);
+    world.Advance(3s);
+    EXPECT_EQ(Game::PlayerData::Instance().PlayerLevel(), 2);
+    EXPECT_NE(ActivePanel(), Game::Scripts::Models::GameContentTypes::GameOverPanel);
+}
+
+TEST_F(MainGameRules, AWatchedSecondChanceRefillsTheClockAndASecondRunOutFailsTheLevel) {
+    RunOutOfTime();
+    ASSERT_EQ(ActivePanel(), Game::Scripts::Models::GameContentTypes::SecondChancePanel);
+    TapNamed(Game::WatchButtonName);
+    ASSERT_TRUE(world.AdvanceUntil([] { return static_cast<bool>(Scene::FindNamed(Sdk::HouseAds::FinalCloseName)); }));
+    TapNamed(Sdk::HouseAds::FinalCloseName);
+    world.Advance(1s);
+    EXPECT_EQ(ActivePanel(), Game::Scripts::Models::GameContentTypes::InGamePanel);
+    EXPECT_THAT(Texts(), testing::Contains("01:30"));
+
+    RunOutOfTime();
+    EXPECT_EQ(ActivePanel(), Game::Scripts::Models::GameContentTypes::GameOverPanel);
+    EXPECT_THAT(Texts(), testing::Not(testing::Contains(testing::HasSubstr("COMPLETED"))));
 }
 
 } // namespace
