@@ -28,15 +28,14 @@ using namespace Game;
 /// Ends by itself a moment after it starts, won or lost, unless it is told to wait.
 class TestLevel : public LevelBehaviour {
 public:
+    static constexpr float PlaySeconds = 0.25f;
+
     /// None: it waits for the test.
     std::optional<bool> outcome = true;
-    /// Game time.
-    float secondsToEnd = 0.25f;
     /// Run at its start, before the end is set in motion.
     std::function<void(TestLevel&)> onStart;
 
-    /// Counts the level objects that have gone, in any way.
-    static inline int disposedCount = 0;
+    /// Told when a level object goes, in whatever way.
     static inline std::function<void()> onDisposed;
 
 protected:
@@ -44,10 +43,9 @@ protected:
         if (onStart)
             onStart(*this);
         if (outcome)
-            After(GameSeconds(secondsToEnd), [this] { Complete(*outcome); });
+            After(GameSeconds(PlaySeconds), [this] { Complete(*outcome); });
     }
     void OnDisable() override {
-        ++disposedCount;
         if (onDisposed)
             onDisposed();
     }
@@ -153,10 +151,9 @@ protected:
         return panel ? panel->Object().Name() : "no panel";
     }
 
-    /// The panels in the order in which they began to open, from now on.
-    std::vector<std::string>& RecordOpenedPanels() {
+    /// Keeps the panels in `openedPanels` as they begin to open, from now on.
+    void RecordOpenedPanels() {
         Nav::Panel()->Opening.Add(Owner::Process(), [this](const std::string& type) { openedPanels.push_back(type); });
-        return openedPanels;
     }
 
     TemporaryFolder folder;

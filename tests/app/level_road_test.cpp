@@ -131,7 +131,7 @@ TEST_F(LevelRoad, ALevelEndsOnceHoweverOftenItIsAskedTo) {
     RegisterTestLevel("Calm", std::nullopt);
     Launch({{"sequentialGameOrder", "Eager,Calm"}});
     EXPECT_EQ(AwaitNextLevel(), "Eager");
-    const std::vector<std::string>& panels = RecordOpenedPanels();
+    RecordOpenedPanels();
     TakeTheBaseReward();
     EXPECT_EQ(AwaitNextLevel(), "Calm");
     const int coins = Player().CurrencyAmount();
@@ -139,8 +139,8 @@ TEST_F(LevelRoad, ALevelEndsOnceHoweverOftenItIsAskedTo) {
     EXPECT_EQ(RunningKey(), "Calm");
     EXPECT_EQ(Player().PlayerLevel(), 2);
     EXPECT_EQ(Player().CurrencyAmount(), coins);
-    EXPECT_EQ(std::ranges::count(panels, GameContentTypes::GameOverPanel), 1);
-    EXPECT_THAT(panels, Not(Contains(GameContentTypes::SecondChancePanel)));
+    EXPECT_EQ(std::ranges::count(openedPanels, GameContentTypes::GameOverPanel), 1);
+    EXPECT_THAT(openedPanels, Not(Contains(GameContentTypes::SecondChancePanel)));
 }
 
 TEST_F(LevelRoad, TheLevelAndTheCoinsSurviveARestart) {

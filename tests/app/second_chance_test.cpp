@@ -25,7 +25,7 @@ protected:
         road["sequentialGameOrder"] = "Lost,Next";
         Launch(road);
         EXPECT_EQ(AwaitNextLevel(), "Lost");
-        panels = &RecordOpenedPanels();
+        RecordOpenedPanels();
         ASSERT_TRUE(AwaitPanel(GameContentTypes::SecondChancePanel));
         EXPECT_TRUE(Player().SecondChanceUsed());
     }
@@ -33,8 +33,6 @@ protected:
     Ref<RewardedButtonBehaviour> Offer() const {
         return Nav::Panel()->ActivePanelView()->Object().Get<RewardedButtonBehaviour>();
     }
-
-    const std::vector<std::string>* panels = nullptr;
 };
 
 TEST_F(SecondChance, AWatchedVideoPlaysTheSameLevelAgainWithoutTheRewardPanel) {
@@ -43,7 +41,7 @@ TEST_F(SecondChance, AWatchedVideoPlaysTheSameLevelAgainWithoutTheRewardPanel) {
     EXPECT_EQ(AwaitNextLevel(), "Lost");
     EXPECT_EQ(Player().PlayerLevel(), 1);
     EXPECT_EQ(Player().CurrencyAmount(), 0);
-    EXPECT_THAT(*panels, Not(Contains(GameContentTypes::GameOverPanel)));
+    EXPECT_THAT(openedPanels, Not(Contains(GameContentTypes::GameOverPanel)));
 
     // The next failure is a plain one, and goes to the reward panel.
     ASSERT_TRUE(AwaitPanel(GameContentTypes::GameOverPanel));
@@ -56,7 +54,7 @@ TEST_F(SecondChance, ADeclineMovesOnToTheNextLevelWithoutTheRewardPanel) {
     EXPECT_EQ(AwaitNextLevel(), "Next");
     EXPECT_EQ(Player().PlayerLevel(), 2);
     EXPECT_EQ(Player().CurrencyAmount(), 0);
-    EXPECT_THAT(*panels, Not(Contains(GameContentTypes::GameOverPanel)));
+    EXPECT_THAT(openedPanels, Not(Contains(GameContentTypes::GameOverPanel)));
 }
 
 TEST_F(SecondChance, EachAttemptEndsInOneResultThoughAnEarlierOnesStartTimeOutFallsDuringIt) {
