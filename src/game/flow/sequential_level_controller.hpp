@@ -114,7 +114,7 @@ private:
     int _playerLevel;
 };
 
-/// Collects entries for a `SequentialLevelController`.
+/// Collects entries for a `SequentialLevelController`. Every controller that it builds shares the same entries.
 class SequentialLevelControllerBuilder {
 public:
     SequentialLevelControllerBuilder& AddLevel(const std::string& levelName);
