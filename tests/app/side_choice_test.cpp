@@ -48,6 +48,26 @@ TEST_F(SideChoice, AWatchedUnlockDetoursThroughTheGuardListAndTheMainRoadGoesOnW
     EXPECT_EQ(Player().PlayedGuardLevel(), 2);
 }
 
+TEST_F(SideChoice, AVideoLeftEarlyKeepsThePlayerOnTheChoiceAndOnTheMainRoad) {
+    RegisterTestLevel("Main1", true);
+    RegisterTestLevel("Main2", std::nullopt);
+    RegisterTestLevel("Guard1", std::nullopt);
+    Launch({{"sequentialGameOrder", "Main1,Main2"},
+            {"sequentialGuardGameOrder", "Guard1"},
+            {"chooseSideLevelInterval", 1}});
+    EXPECT_EQ(AwaitNextLevel(), "Main1");
+    EXPECT_EQ(WhatFollowsTheRewardPanel(), GameContentTypes::ChooseSidePanel);
+    ASSERT_TRUE(world->AdvanceUntil([] { return ZephyrAd::ZepAdController::Instance()->IsRewardedVideoReady(); }));
+    TapButton(WatchButtonName);
+    CloseVideo(Sdk::HouseAds::EarlyCloseName);
+    world->Advance(2s);
+    EXPECT_EQ(ActivePanelName(), GameContentTypes::ChooseSidePanel);
+    EXPECT_FALSE(Player().IsOnGuardLevel());
+
+    TapButton(DeclineButtonName);
+    EXPECT_EQ(AwaitNextLevel(), "Main2");
+}
+
 struct IntervalCase {
     nlohmann::json settings;
     std::int64_t levelBefore;
