@@ -1,0 +1,171 @@
+#include "game_flow.hpp"
+
+#include <unistd.h>
+
+#include "sdk/journal/journal.hpp"
+#include "services/analytics/zep_analytics_controller.hpp"
+#include "support/process.hpp"
+
+using namespace GameFlowTests;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using ZephyrAd::ZepAdController;
+
+namespace {
+
+class LevelRoad : public GameFlow {
+protected:
+    /// Plays the running level's reward panel out with the plain reward.
+    void TakeTheBaseReward() {
+        ASSERT_TRUE(AwaitPanel(GameContentTypes::GameOverPanel));
+        TapButton(DeclineButtonName);
+    }
+};
+
+TEST_F(LevelRoad, ALevelEndAsksForReviewAndAdThenReportsAdvancesAndClearsAwayBeforeTheSideChoice) {
+    RegisterTestLevel("Won", true);
+    Launch({{"sequentialGameOrder", "Won"}, {"chooseSideLevelInterval", 2}},
+           {{"PlayerLevel", 2}, {"gmProgressLevel", 2}});
+    EXPECT_EQ(AwaitNextLevel(), "Won");
+
+    std::vector<std::string> steps;
+    int firstLevelReports = 0;
+    const Owner test = Owner::Process();
+    const auto noteInterstitial = [&] {
+        steps.push_back(fmt::format("interstitial, {} review asked", Preferences::GetInt("rateUsTotalTryCount")));
+    };
+    ZepAdController::InterstitialCantBeWatched.Add(test, noteInterstitial);
+    ZepAdController::InterstitialStartAttempted.Add(test, noteInterstitial);
+    ZephyrAnalytics::ZepAnalyticsController::ReportSent.Add(
+        test, [&](const std::string& name, std::optional<float>, const auto&) {
+            if (name == "FirstLevelCompleted")
+                steps.push_back(fmt::format("{} #{}, progress at {}", name, ++firstLevelReports,
+                                            Preferences::GetInt("gmProgressLevel")));
+        });
+    PlayerData::Stats().at(StatKeys::PlayerLevel)->Changed.Add(test, [&] {
+        steps.push_back(
+            fmt::format("level {}, progress at {}", Player().PlayerLevel(), Preferences::GetInt("gmProgressLevel")));
+    });
+    Sdk::Journal::Recorded.Add(test, [&](const Sdk::Journal::Entry& entry) {
+        if (entry.event.starts_with("reached_level_"))
+            steps.push_back(entry.event);
+    });
+    TestLevel::onDisposed = [&] { steps.emplace_back("level destroyed"); };
+    Nav::Panel()->Closed.Add(test, [&](const std::string& type) { steps.push_back("closed " + type); });
+    Nav::Panel()->Opening.Add(test, [&](const std::string& type) { steps.push_back("opening " + type); });
+
+    ASSERT_TRUE(AwaitPanel(GameContentTypes::GameOverPanel));
+    steps.clear();
+    TapButton(DeclineButtonName);
+    ASSERT_TRUE(AwaitPanel(GameContentTypes::ChooseSidePanel));
+    EXPECT_THAT(steps, ElementsAre("interstitial, 1 review asked", "FirstLevelCompleted #1, progress at 2",
+                                   "level 3, progress at 3", "reached_level_3", "level destroyed",
+                                   "closed GameOverPanel", "opening ChooseSidePanel"));
+
+    TapButton(DeclineButtonName);
+    EXPECT_EQ(AwaitNextLevel(), "Won");
+    ASSERT_TRUE(AwaitPanel(GameContentTypes::GameOverPanel));
+    steps.clear();
+    TapButton(DeclineButtonName);
+    EXPECT_EQ(AwaitNextLevel(), "Won");
+    EXPECT_THAT(steps, ElementsAre("interstitial, 2 review asked", "level 4, progress at 4", "level destroyed",
+                                   "closed GameOverPanel", "opening InGamePanel"))
+        << "the first level is reported once, and level 4 is no side choice with an interval of 2";
+}
+
+TEST_F(LevelRoad, ALostLevelStillAdvancesThroughTheRewardPanelAndCountsAsPassed) {
+    RegisterTestLevel("Lost", false);
+    RegisterTestLevel("Next", std::nullopt);
+    Launch({{"sequentialGameOrder", "Lost,Next"}}, {{"SecondChanceUsed", 1}});
+    EXPECT_EQ(AwaitNextLevel(), "Lost");
+    TakeTheBaseReward();
+    EXPECT_EQ(AwaitNextLevel(), "Next");
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_GE(Player().CurrencyAmount(), 100);
+    EXPECT_EQ(Preferences::GetInt("gmProgressLevel"), 2) << "its progress step ended with status 1";
+    EXPECT_FALSE(Player().SecondChanceUsed());
+}
+
+struct RoadCase {
+    const char* road;
+    std::int64_t level;
+    std::int64_t playedGuardLevel;
+    const char* played;
+    std::ptrdiff_t errors;
+};
+
+class KeysOnTheRoad : public GameFlow, public testing::WithParamInterface<RoadCase> {};
+
+TEST_P(KeysOnTheRoad, AKeyWithoutALevelIsPassedOverWithAnErrorAndAPositionWraps) {
+    RegisterTestLevel("Alpha", std::nullopt);
+    RegisterTestLevel("Beta", std::nullopt);
+    RegisterTestLevel("Gamma", std::nullopt);
+    const RoadCase& one = GetParam();
+    Launch({{"sequentialGameOrder", one.road}},
+           {{"PlayerLevel", one.level}, {"PlayedGuardLevel", one.playedGuardLevel}});
+    EXPECT_EQ(AwaitNextLevel(), one.played);
+    const std::vector<std::string> errors = world->Logged(Log::Channel::Error);
+    EXPECT_EQ(
+        std::ranges::count_if(errors, [](const std::string& line) { return line.starts_with("There is no level"); }),
+        one.errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRoad, KeysOnTheRoad,
+                         testing::Values(RoadCase{"Alpha,, Beta,Betta,Gamma", 2, 1, "Gamma", 3},
+                                         RoadCase{"Nope, Alpha", 1, 1, "MainGame", 2},
+                                         // Position -1: the last but one entry.
+                                         RoadCase{"Alpha,Beta,Gamma", 1, 3, "Beta", 0},
+                                         // Position 0: the last entry.
+                                         RoadCase{"Alpha,Beta,Gamma", 1, 2, "Gamma", 0}));
+
+TEST_F(LevelRoad, ALevelEndsOnceHoweverOftenItIsAskedTo) {
+    RegisterTestLevel("Eager", std::nullopt, [](TestLevel& level) {
+        level.After(GameSeconds(0.25f), [&level] {
+            level.Complete(true);
+            level.Complete(false);
+            LevelBehaviour::LevelCompleteNew(false);
+            level.Complete(true, 1);
+        });
+    });
+    RegisterTestLevel("Calm", std::nullopt);
+    Launch({{"sequentialGameOrder", "Eager,Calm"}});
+    EXPECT_EQ(AwaitNextLevel(), "Eager");
+    RecordOpenedPanels();
+    TakeTheBaseReward();
+    EXPECT_EQ(AwaitNextLevel(), "Calm");
+    const int coins = Player().CurrencyAmount();
+    world->Advance(10s);
+    EXPECT_EQ(RunningKey(), "Calm");
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_EQ(Player().CurrencyAmount(), coins);
+    EXPECT_EQ(std::ranges::count(openedPanels, GameContentTypes::GameOverPanel), 1);
+    EXPECT_THAT(openedPanels, Not(Contains(GameContentTypes::SecondChancePanel)));
+}
+
+TEST_F(LevelRoad, TheLevelAndTheCoinsSurviveARestart) {
+    RegisterTestLevel("First", true);
+    RegisterTestLevel("Second", std::nullopt);
+    const nlohmann::json road{{"sequentialGameOrder", "First,Second"}};
+    Process firstRun{[&] {
+        Launch(road);
+        EXPECT_EQ(AwaitNextLevel(), "First");
+        TakeTheBaseReward();
+        EXPECT_EQ(AwaitNextLevel(), "Second");
+        std::printf("coins=%d\n", Player().CurrencyAmount());
+        world.reset();
+        std::fflush(stdout);
+        _exit(HasFailure() ? 1 : 0);
+    }};
+    ASSERT_EQ(firstRun.Wait(), 0) << firstRun.Output() << firstRun.Errors();
+    const std::string output = firstRun.Output();
+    const int coins = std::stoi(output.substr(output.find("coins=") + 6));
+    ASSERT_GE(coins, 100);
+
+    Launch(road);
+    EXPECT_EQ(AwaitNextLevel(), "Second");
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_EQ(Player().CurrencyAmount(), coins);
+}
+
+} // namespace
