@@ -4,6 +4,7 @@
 #include "game/flow/level_template.hpp"
 #include "game/main_game/main_game_template.hpp"
 #include "minigames/BurnCoffinGame/burn_coffin_game_template.hpp"
+#include "minigames/CarSleeping/car_sleeping_template.hpp"
 
 using namespace Game;
 
@@ -13,6 +14,7 @@ void RegisterLevels() {
     Resources::Register("ChooseSide/ChooseSide", ChooseSideTemplate);
     Resources::Register("Levels/Level_MainGame", MainGameTemplate);
     Resources::Register("Levels/Level_BurnCoffinGame", BurnCoffinGameTemplate);
+    Resources::Register("Levels/Level_CarSleeping", CarSleepingTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& /*inGamePanel*/, InGamePanelSlots& /*slots*/) {}

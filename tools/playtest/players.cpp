@@ -8,6 +8,7 @@ namespace {
 constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
     {"MainGame", MakeMainGamePlayer},
     {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
+    {"CarSleeping", MakeCarSleepingPlayer},
 };
 
 } // namespace
