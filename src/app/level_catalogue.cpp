@@ -3,6 +3,8 @@
 #include "engine/scene/resources.hpp"
 #include "game/flow/level_template.hpp"
 #include "game/main_game/main_game_template.hpp"
+#include "minigames/CookieGame/cookie_game_template.hpp"
+#include "minigames/CookieGame/cookie_screens_template.hpp"
 
 using namespace Game;
 
@@ -11,10 +13,15 @@ namespace App {
 void RegisterLevels() {
     Resources::Register("ChooseSide/ChooseSide", ChooseSideTemplate);
     Resources::Register("Levels/Level_MainGame", MainGameTemplate);
+    Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
 }
 
-void AddMinigameDisplays(SceneObject& /*inGamePanel*/, InGamePanelSlots& /*slots*/) {}
+void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
+    AddCookieGameDisplay(inGamePanel, slots);
+}
 
-void AddMinigamePanels(const NavigationRig& /*rig*/) {}
+void AddMinigamePanels(const NavigationRig& rig) {
+    AddGoldenCookiePanel(rig);
+}
 
 } // namespace App
