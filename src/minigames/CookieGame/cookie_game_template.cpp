@@ -70,7 +70,7 @@ Boxes AddBoxes(SceneObject& level) {
     box.Object().SetActive(false);
     boxes.box = box;
 
-    SceneObject& hands = AddHands(level, "GoldenBoxHands", {.at = {0, 0.35f, 1.55f}}, 1.02f);
+    SceneObject& hands = AddHands(level, "GoldenBoxHands", {.at = TeaTable::BoxSpot + Vec3{0, 0.35f, 1.15f}}, 1.02f);
     boxes.goldenBoxHands = hands;
     SceneObject& tin = AddMesh(hands, "GoldenBox", TinShape(Gold, Palette::Cream, 0.9f, TinHeight),
                                {.at = {0, 0.1f, 0}}, {.gloss = 0.8f})
@@ -90,7 +90,8 @@ Boxes AddBoxes(SceneObject& level) {
     SceneObject& sparkles = tin.AddChild("GoldenParticle", {.at = {0, 0.9f, 0}});
     AddEffect(sparkles, Effects::Stream(Effects::Sparkles(Gold), 10), {.scale = Vec3{0.8f}});
     boxes.goldenParticle = sparkles;
-    boxes.goldenCookieMovePoint = level.AddChild("GoldenCookieMovePoint", {.at = {4.5f, 1.4f, 1.2f}});
+    boxes.goldenCookieMovePoint =
+        level.AddChild("GoldenCookieMovePoint", {.at = TeaTable::BoxSpot + Vec3{3.5f, 1.4f, 0.6f}});
     return boxes;
 }
 
@@ -113,16 +114,17 @@ struct NeedleParts {
 
 NeedleParts AddNeedle(SceneObject& level) {
     constexpr Rgba Steel = Rgba::Hex(0xD9E2EE);
-    const Vec3 along = Normalized(Vec3{0.3f, 1, 0.5f});
+    const Vec3 along = Normalized(Vec3{-0.95f, 1, 0.1f});
     SceneObject& needle = level.AddChild("Needle", {.at = TeaTable::PlateSpot + Vec3{0, 0.4f, 0}});
     SceneObject& vibration = needle.AddChild("Vibration");
     SceneObject& hand = vibration.AddChild("NeedleHand").SetActive(false);
     const Shape shape = Shape{}
-                            .Add(Rod(along * 0.06f, along * 1.1f, 0.016f, 8), Steel)
-                            .Add(Cone(0.016f, 0.06f, 8), Steel, {.turn = {180, 0, 0}, .scale = {1, -1, 1}})
-                            .Add(Torus(0.03f, 0.008f, 10, 4), Steel, {.at = along * 1.12f, .turn = {90, 0, 0}});
+                            .Add(Rod(along * 0.06f, along * 1.5f, 0.016f, 8), Steel)
+                            .Add(Cone(0.016f, 0.06f, 8), Steel,
+                                 {.at = along * 0.06f, .turn = EulerAngles(RotationBetween(Axis::Up, -along))})
+                            .Add(Torus(0.03f, 0.008f, 10, 4), Steel, {.at = along * 1.52f, .turn = {90, 0, 0}});
     AddMesh(hand, "NeedleMesh", shape, {}, {.gloss = 1});
-    AddMesh(hand, "Mitt", MittMesh(), {.at = along * 0.78f + Vec3{0.1f, 0, 0.06f}, .turn = {35, 0, -20}});
+    AddMesh(hand, "Mitt", MittMesh(), {.at = along * 1.25f, .turn = {40, 0, 25}, .scale = Vec3{0.75f}});
     SceneObject& particle = needle.AddChild("NeedleParticle").SetActive(false);
     ParticleSettings crumbs = Effects::Stream(Effects::Dust(), 14);
     crumbs.colors = {Rgba::Hex(0xF6C56A), Rgba::Hex(0xE8A24A)};
@@ -155,7 +157,7 @@ Guard AddPlayerAndGuard(SceneObject& level) {
     AddMesh(level, "Stool", Props::Drum(Palette::Coral),
             {.at = TeaTable::SeatSpot, .scale = {0.7f, StoolHeight, 0.7f}});
     const Figure player = AddFigure(level, {.outfit = Outfit::Player, .face = Face::Worried, .graph = sitting},
-                                    {.at = TeaTable::SeatSpot + Vec3{0, StoolHeight, 0}, .turn = {0, 90, 0}});
+                                    {.at = TeaTable::SeatSpot, .turn = {0, 90, 0}});
     player.model->SetName("Player");
     AddRagdoll(player, {.layer = Layers::Ragdoll, .meets = MaskOf(Layers::Ground)});
 
@@ -211,7 +213,7 @@ void CookieGameTemplate(SceneObject& root) {
     const Boxes boxes = AddBoxes(root);
     const CookieParts cookie = AddCookie(root);
     SceneObject& cookieObject = cookie.behaviour->Object();
-    const Vec3 facingCamera = EulerAngles(LookRotation(-TeaTable::LickCameraOffset));
+    const Vec3 facingCamera = EulerAngles(LookRotation(TeaTable::LickCameraOffset));
     SceneObject& lickSpot = root.AddChild("LickSpot", {.at = TeaTable::LickSpot, .turn = facingCamera});
     SceneObject& holdHands =
         AddHands(root, "HoldHands", {.at = TeaTable::LickSpot + Vec3{0, -2.4f, 0}, .turn = facingCamera},
@@ -247,8 +249,8 @@ void CookieGameTemplate(SceneObject& root) {
                                      ._needleVibrationAmount = 0.012f,
                                      ._needleVibrationDuration = 0.05f,
                                      ._lineRendererMaterial = {.color = Rgba::Hex(0x7A3E16), .shading = Shading::Unlit},
-                                     ._lineOffset = {0, 0.012f, 0},
-                                     ._lineScale = 0.035f,
+                                     ._lineOffset = {0, 0.03f, 0},
+                                     ._lineScale = 0.045f,
                                      ._needleHand = needle.hand,
                                  });
     needleController.SetEnabled(false);
@@ -258,7 +260,7 @@ void CookieGameTemplate(SceneObject& root) {
                                              ._tongueCam = cameras.lick,
                                              ._needle = needleController,
                                              ._cookie = cookie.behaviour,
-                                             ._offset = Normalized(-TeaTable::LickCameraOffset) * 0.12f,
+                                             ._offset = Normalized(TeaTable::LickCameraOffset) * 0.12f,
                                              ._cookieLayer = MaskOf(CookieLayer),
                                              ._lickMultiplier = 42,
                                              ._renderer = AddTongue(tongue)});

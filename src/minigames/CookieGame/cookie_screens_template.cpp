@@ -15,17 +15,18 @@ using Minigames::CookieGame::Scripts::UICookieGameValues;
 
 /// Red at the edges of the screen, with a warning sign under the day counter.
 TexturePtr WarningPicture() {
-    constexpr int Width = 270;
-    constexpr int Height = 585;
+    constexpr int Width = 540;
+    constexpr int Height = 1170;
     static const TexturePtr picture = PaintedTexture(Width, Height, {}, [](Picture& canvas) {
         const Vec2 middle{Width / 2.0f, Height / 2.0f};
-        canvas.Fill(Brush::Radial(middle, Height * 0.62f, Colors::Clear, Palette::Stop)
-                        .Through(0.55f, Palette::Stop.WithAlpha(0)));
-        const Vec2 sign{Width / 2.0f, 118};
-        const Contour triangle = Contour::Polygon({sign + Vec2{0, -44}, sign + Vec2{50, 40}, sign + Vec2{-50, 40}}, 9);
-        canvas.Fill(triangle, Palette::Stop).Stroke(triangle, Colors::White, 6);
-        canvas.Fill(Contour::Rectangle(sign + Vec2{-5, -18}, {10, 34}, 5), Colors::White)
-            .Fill(Contour::Circle(sign + Vec2{0, 27}, 6), Colors::White);
+        canvas.Fill(Brush::Radial(middle, Height * 0.5f, Colors::Clear, Palette::Stop)
+                        .Through(0.62f, Palette::Stop.WithAlpha(0)));
+        const Vec2 sign{Width / 2.0f, 250};
+        const Contour triangle =
+            Contour::Polygon({sign + Vec2{0, -88}, sign + Vec2{100, 80}, sign + Vec2{-100, 80}}, 18);
+        canvas.Fill(triangle, Palette::Stop).Stroke(triangle, Colors::White, 12);
+        canvas.Fill(Contour::Rectangle(sign + Vec2{-10, -36}, {20, 68}, 10), Colors::White)
+            .Fill(Contour::Circle(sign + Vec2{0, 54}, 12), Colors::White);
     });
     return picture;
 }

@@ -10,7 +10,7 @@ namespace {
 
 using namespace Shapes;
 
-constexpr Rgba Dough = Rgba::Hex(0xE8A24A);
+constexpr Rgba Dough = Rgba::Hex(0xF0B354);
 constexpr Rgba Stamp = Rgba::Hex(0xF6C56A);
 constexpr Rgba Baked = Rgba::Hex(0x8A4B1E);
 constexpr Rgba Icing = Rgba::Hex(0xFFF1D2);
@@ -80,7 +80,7 @@ const Wedge& CookieWedge() {
         const float centre = 2 * TeaTable::CookieRadius * std::sin(glm::radians(half)) / (3 * glm::radians(half));
         for (Vec2& point : outline)
             point.x -= centre;
-        const Shape slice = Slab(outline, DoughThickness, 0.035f).PaintUpwards(Dough.Darker(0.12f), Dough);
+        const Shape slice = Slab(outline, DoughThickness, 0.014f).PaintUpwards(Dough.Darker(0.12f), Dough);
         return Wedge{slice.Build(), centre};
     }();
     return wedge;
@@ -103,7 +103,7 @@ void AddPieces(SceneObject& cookie) {
 }
 
 void AddOutline(SceneObject& cookie, const std::vector<Vec2>& outline) {
-    static const MeshPtr crumbMesh = Sphere(0.03f, 6).Paint(Stamp.Darker(0.08f)).Build();
+    static const MeshPtr crumbMesh = Sphere(0.022f, 6).Paint(Stamp.Darker(0.12f)).Build();
     SceneObject& path = cookie.AddChild("Outline");
     SceneObject& crumbs = cookie.AddChild("Crumbs");
     std::vector<Ref<Scripts::NeedleWaypoint>> waypoints;
@@ -178,7 +178,7 @@ void AddScenery(SceneObject& parent) {
     scenery.Add(Plate(), {.at = TeaTable::PlateSpot - Vec3{0, 0.07f, 0}});
     scenery.Add(Teapot(), {.at = {2.6f, 0, 4.4f}, .turn = {0, 200, 0}, .scale = Vec3{1.5f}});
     scenery.Add(Teacup(Palette::Violet), {.at = {-1.6f, 0, 4.6f}, .turn = {0, 40, 0}, .scale = Vec3{1.3f}});
-    scenery.Add(Teacup(Palette::Mint), {.at = {2.3f, 0, 0.9f}, .turn = {0, -70, 0}, .scale = Vec3{1.2f}});
+    scenery.Add(Teacup(Palette::Mint), {.at = {2.4f, 0, -1.9f}, .turn = {0, -70, 0}, .scale = Vec3{1.2f}});
     scenery.Add(Teacup(Palette::Sky), {.at = {-2.5f, 0, -0.6f}, .turn = {0, 120, 0}, .scale = Vec3{1.1f}});
     // Tins of all sizes further out, as on a crowded table.
     const std::array colors{Palette::Violet, Palette::Coral, Palette::Mint, Palette::Navy, Palette::Sunflower};

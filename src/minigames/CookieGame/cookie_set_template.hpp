@@ -11,7 +11,7 @@ struct TeaTable {
     /// The radius of a cookie.
     static constexpr float CookieRadius = 0.85f;
     /// The tin that the cookie comes out of.
-    static constexpr Vec3 BoxSpot{0, 0, 0.4f};
+    static constexpr Vec3 BoxSpot{2.6f, 0, 0.6f};
     /// Where the cookie is held up to be licked; the lick camera keeps this far from the cookie.
     static constexpr Vec3 LickSpot{0, 1.1f, -0.4f};
     static constexpr Vec3 LickCameraOffset{0, 0.75f, -3.9f};

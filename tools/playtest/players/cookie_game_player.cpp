@@ -14,6 +14,8 @@ class CookieGamePlayer : public LevelPlayer {
             return Trace(seat);
         if (Seat::Reads("LICK") && Scene::FindNamed("Cookie"))
             return Lick(seat);
+        if (const Ref<SceneObject> hands = Scene::FindNamed("GoldenBoxHands"); hands && hands->Position().y < -0.5f)
+            seat.Shot("presentation");
         seat.Wait(0.1f);
     }
 
