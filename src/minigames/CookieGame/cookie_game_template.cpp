@@ -77,7 +77,7 @@ Boxes AddBoxes(SceneObject& level) {
                            .Object();
     boxes.goldenCookieBox = tin;
     boxes.goldenCookie = AddMesh(tin, "GoldenCookie", GoldenCookieShape(),
-                                 {.at = {0, 0.95f, -0.1f}, .turn = {-12, 0, 0}}, {.gloss = 0.9f, .glow = 0.15f})
+                                 {.at = {0, 0.95f, -0.1f}, .turn = {-12, 0, 0}}, {.gloss = 0.45f, .glow = 0.1f})
                              .Object();
     MeshRenderer& cover = AddMesh(tin, "GoldenBoxCover",
                                   Shape{}
@@ -123,8 +123,10 @@ NeedleParts AddNeedle(SceneObject& level) {
                             .Add(Cone(0.016f, 0.06f, 8), Steel,
                                  {.at = along * 0.06f, .turn = EulerAngles(RotationBetween(Axis::Up, -along))})
                             .Add(Torus(0.03f, 0.008f, 10, 4), Steel, {.at = along * 1.52f, .turn = {90, 0, 0}});
-    AddMesh(hand, "NeedleMesh", shape, {}, {.gloss = 1});
-    AddMesh(hand, "Mitt", MittMesh(), {.at = along * 1.25f, .turn = {40, 0, 25}, .scale = Vec3{0.75f}});
+    // It moves in every frame of a press, and the sun's shadows are redrawn only when a caster moves.
+    AddMesh(hand, "NeedleMesh", shape, {}, {.gloss = 1}).castsShadow = false;
+    AddMesh(hand, "Mitt", MittMesh(), {.at = along * 1.25f, .turn = {40, 0, 25}, .scale = Vec3{0.75f}}).castsShadow =
+        false;
     SceneObject& particle = needle.AddChild("NeedleParticle").SetActive(false);
     ParticleSettings crumbs = Effects::Stream(Effects::Dust(), 14);
     crumbs.colors = {Rgba::Hex(0xF6C56A), Rgba::Hex(0xE8A24A)};
@@ -156,8 +158,9 @@ Guard AddPlayerAndGuard(SceneObject& level) {
     const AnimatorGraphPtr sitting = MakeGraph({{.states = {{"Sit", Clips::Sit()}}}});
     AddMesh(level, "Stool", Props::Drum(Palette::Coral),
             {.at = TeaTable::SeatSpot, .scale = {0.7f, StoolHeight, 0.7f}});
-    const Figure player = AddFigure(level, {.outfit = Outfit::Player, .face = Face::Worried, .graph = sitting},
-                                    {.at = TeaTable::SeatSpot, .turn = {0, 90, 0}});
+    const Figure player = AddFigure(
+        level, {.outfit = Outfit::Player, .face = Face::Worried, .graph = sitting, .shadow = FigureShadow::Blob},
+        {.at = TeaTable::SeatSpot, .turn = {0, 90, 0}});
     player.model->SetName("Player");
     AddRagdoll(player, {.layer = Layers::Ragdoll, .meets = MaskOf(Layers::Ground)});
 
@@ -166,7 +169,7 @@ Guard AddPlayerAndGuard(SceneObject& level) {
     const Vec3 towards = TeaTable::SeatSpot - TeaTable::GuardSpot;
     const float yaw = glm::degrees(std::atan2(towards.x, towards.z));
     const Figure guard = AddFigure(
-        level, {.outfit = Outfit::Soldier, .graph = SoldierGraph()},
+        level, {.outfit = Outfit::Soldier, .graph = SoldierGraph(), .shadow = FigureShadow::Blob},
         {.at = TeaTable::GuardSpot + Vec3{0, GuardTinHeight + 0.06f, 0}, .turn = {0, yaw, 0}, .scale = Vec3{1.15f}});
 
     SceneObject& shot = level.AddChild("Shot").SetActive(false);

@@ -178,7 +178,7 @@ void AddScenery(SceneObject& parent) {
     scenery.Add(Plate(), {.at = TeaTable::PlateSpot - Vec3{0, 0.07f, 0}});
     scenery.Add(Teapot(), {.at = {2.6f, 0, 4.4f}, .turn = {0, 200, 0}, .scale = Vec3{1.5f}});
     scenery.Add(Teacup(Palette::Violet), {.at = {-1.6f, 0, 4.6f}, .turn = {0, 40, 0}, .scale = Vec3{1.3f}});
-    scenery.Add(Teacup(Palette::Mint), {.at = {2.4f, 0, -1.9f}, .turn = {0, -70, 0}, .scale = Vec3{1.2f}});
+    scenery.Add(Teacup(Palette::Mint), {.at = {4.6f, 0, 2.6f}, .turn = {0, -70, 0}, .scale = Vec3{1.2f}});
     scenery.Add(Teacup(Palette::Sky), {.at = {-2.5f, 0, -0.6f}, .turn = {0, 120, 0}, .scale = Vec3{1.1f}});
     // Tins of all sizes further out, as on a crowded table.
     const std::array colors{Palette::Violet, Palette::Coral, Palette::Mint, Palette::Navy, Palette::Sunflower};

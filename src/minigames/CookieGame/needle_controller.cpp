@@ -41,6 +41,7 @@ void NeedleController::OnEnable() {
 }
 
 void NeedleController::OnCookieInPlace() {
+    _isNeedleInHand = true;
     _needleHand->SetActive(true);
     TutorialController::Instance()->Play(TutorialType::Glass, {}, "HOLD TO SEPARATE", 1);
     _needleTransform->SetPosition(_currentWaypoint->Object().Position());
@@ -58,10 +59,14 @@ void NeedleController::OnStart() {
 void NeedleController::OnDisable() {
     InputController::PointerDown.Remove(this, &NeedleController::OnPointerDown);
     InputController::PointerUp.Remove(this, &NeedleController::OnPointerUp);
+    // The ticking of a waiting needle must not outlive the level.
+    if (const Ref<HapticController> haptics = HapticController::Instance(); haptics && NeedleCanMove)
+        haptics->StopCustomEndlessHaptic();
 }
 
 void NeedleController::OnPointerDown() {
-    if (_isGameEnded)
+    // While the cookie is still being laid on the plate there is no needle in hand to press.
+    if (_isGameEnded || !_isNeedleInHand)
         return;
     _isTouching = true;
     _moveTime = Time::Now();

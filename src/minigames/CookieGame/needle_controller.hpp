@@ -81,6 +81,7 @@ private:
     std::vector<Ref<CookiePiece>> _cookiePieces;
     Ref<VictimLevelEndController> _victimLevelEndController;
     bool _isGameEnded = false;
+    bool _isNeedleInHand = false;
 };
 
 } // namespace Game::Minigames::CookieGame::Scripts

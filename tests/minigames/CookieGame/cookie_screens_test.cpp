@@ -1,5 +1,6 @@
 #include "art/widgets.hpp"
 #include "game/ui/in_game_panel.hpp"
+#include "game/ui/screens_template.hpp"
 #include "minigames/CookieGame/cookie_rewarded_panel.hpp"
 #include "minigames/CookieGame/cookie_screens_template.hpp"
 #include "minigames/CookieGame/ui_cookie_game.hpp"
@@ -27,7 +28,7 @@ protected:
     static Ref<SceneObject> Part(std::string_view name) { return Scene::FindNamed(name); }
     static bool IsShown(std::string_view name) { return Part(name) && Part(name)->IsActive(); }
     static bool IsOfferOpen() {
-        return Nav::Panel()->ActivePanelView() == Nav::Panel()->GetPanelView("GoldenCookiePanel");
+        return Nav::Panel()->GetPanelView(GameContentTypes::GoldenCookiePanel)->Object().IsActive();
     }
     Action Note(std::string text) {
         return {Owner::Process(), [this, text] { answers.push_back(text); }};
@@ -65,18 +66,23 @@ TEST_F(CookieScreens, TheOfferOpensOnlyForItsOwnRequestAndItsDeclineWaitsForEach
     world.Advance(1s);
     EXPECT_FALSE(IsOfferOpen());
 
-    for (int opening = 0; opening < 2; ++opening) {
-        Nav::Panel()->ChangePanel(GoldenCookiePanelParams{Note("watched"), Note("declined")});
-        world.Advance(2.5s);
-        EXPECT_TRUE(IsOfferOpen());
-        EXPECT_FALSE(IsShown(DeclineButtonName)) << "opening " << opening;
-        world.Advance(1s);
-        ASSERT_TRUE(IsShown(DeclineButtonName)) << "opening " << opening;
-        Nav::Panel()->ActivePanelView().As<CookieRewardedPanel>()->NoThanksButton();
-        world.Advance(1s);
-        EXPECT_FALSE(IsOfferOpen());
-    }
-    EXPECT_THAT(answers, testing::ElementsAre("declined", "declined"));
+    // An offer that is left early, and opened again, waits as long again.
+    Nav::Panel()->ChangePanel(GoldenCookiePanelParams{Note("watched"), Note("declined")});
+    world.Advance(1s);
+    Nav::Panel()->ChangePanel(InGamePanelParams{});
+    world.Advance(1s);
+    Nav::Panel()->ChangePanel(GoldenCookiePanelParams{Note("watched"), Note("declined")});
+    world.Advance(2.5s);
+    EXPECT_TRUE(IsOfferOpen());
+    EXPECT_FALSE(IsShown(DeclineButtonName));
+    world.Advance(1s);
+    ASSERT_TRUE(IsShown(DeclineButtonName));
+
+    Nav::Panel()->ActivePanelView().As<CookieRewardedPanel>()->NoThanksButton();
+    world.Advance(1s);
+    EXPECT_FALSE(IsOfferOpen());
+    EXPECT_EQ(Nav::Panel()->ActivePanelView(), Nav::Panel()->GetPanelView(GameContentTypes::InGamePanel));
+    EXPECT_THAT(answers, testing::ElementsAre("declined"));
 }
 
 } // namespace

@@ -14,7 +14,7 @@ class CookieGamePlayer : public LevelPlayer {
             return Trace(seat);
         if (Seat::Reads("LICK") && Scene::FindNamed("Cookie"))
             return Lick(seat);
-        if (const Ref<SceneObject> hands = Scene::FindNamed("GoldenBoxHands"); hands && hands->Position().y < -0.5f)
+        if (const Ref<SceneObject> hands = Scene::FindNamed("GoldenBoxHands"); hands && hands->Position().y < 0)
             seat.Shot("presentation");
         seat.Wait(0.1f);
     }
@@ -31,7 +31,7 @@ class CookieGamePlayer : public LevelPlayer {
         seat.Press(middle + Vec2{Radius, 0});
         for (float angle = 0; Seat::Reads("LICK") && !IsNeedleInHand(); angle += 0.35f) {
             seat.MoveTo(middle + Radius * Vec2{std::cos(angle), std::sin(angle)});
-            if (angle > 12)
+            if (angle > 30)
                 seat.Shot("lick");
         }
         seat.Release();
