@@ -19,7 +19,7 @@ struct CookieDataValues {
 /// One of the shapes that a cookie can be stamped with.
 class CookieData : public Component, public CookieDataValues {
 public:
-    explicit CookieData(CookieDataValues values) : CookieDataValues(std::move(values)) {}
+    explicit CookieData(const CookieDataValues& values) : CookieDataValues(values) {}
 };
 
 struct CookieValues {

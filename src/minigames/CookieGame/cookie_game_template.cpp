@@ -97,9 +97,10 @@ Boxes AddBoxes(SceneObject& level) {
 
 Ref<MeshRenderer> AddTongue(SceneObject& tongue) {
     constexpr Rgba Pink = Rgba::Hex(0xFF8FA8);
+    // Broad and flat, with a groove down the middle, reaching up from below to its tip at the origin.
     const Shape shape = Shape{}
-                            .Add(Capsule(0.16f, 0.62f, 14), Pink, {.at = {0, -0.26f, 0}, .scale = {1, 1, 0.32f}})
-                            .Add(Capsule(0.018f, 0.3f, 6), Pink.Darker(0.15f), {.at = {0, -0.3f, -0.045f}});
+                            .Add(Capsule(0.2f, 0.7f, 16), Pink, {.at = {0, -0.15f, 0}, .scale = {1.25f, 0.85f, 0.28f}})
+                            .Add(Capsule(0.02f, 0.34f, 6), Pink.Darker(0.18f), {.at = {0, -0.24f, -0.05f}});
     MeshRenderer& renderer = AddMesh(tongue, "TongueMesh", shape, {.turn = {-25, 0, 0}}, {.gloss = 0.5f});
     renderer.castsShadow = false;
     return renderer;
@@ -119,13 +120,13 @@ NeedleParts AddNeedle(SceneObject& level) {
     SceneObject& vibration = needle.AddChild("Vibration");
     SceneObject& hand = vibration.AddChild("NeedleHand").SetActive(false);
     const Shape shape = Shape{}
-                            .Add(Rod(along * 0.06f, along * 1.5f, 0.016f, 8), Steel)
+                            .Add(Rod(along * 0.06f, along * 1.15f, 0.016f, 8), Steel)
                             .Add(Cone(0.016f, 0.06f, 8), Steel,
                                  {.at = along * 0.06f, .turn = EulerAngles(RotationBetween(Axis::Up, -along))})
-                            .Add(Torus(0.03f, 0.008f, 10, 4), Steel, {.at = along * 1.52f, .turn = {90, 0, 0}});
+                            .Add(Torus(0.03f, 0.008f, 10, 4), Steel, {.at = along * 1.17f, .turn = {90, 0, 0}});
     // It moves in every frame of a press, and the sun's shadows are redrawn only when a caster moves.
     AddMesh(hand, "NeedleMesh", shape, {}, {.gloss = 1}).castsShadow = false;
-    AddMesh(hand, "Mitt", MittMesh(), {.at = along * 1.25f, .turn = {40, 0, 25}, .scale = Vec3{0.75f}}).castsShadow =
+    AddMesh(hand, "Mitt", MittMesh(), {.at = along * 0.98f, .turn = {40, 0, 25}, .scale = Vec3{0.75f}}).castsShadow =
         false;
     SceneObject& particle = needle.AddChild("NeedleParticle").SetActive(false);
     ParticleSettings crumbs = Effects::Stream(Effects::Dust(), 14);

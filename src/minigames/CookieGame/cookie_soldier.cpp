@@ -13,6 +13,9 @@ void CookieSoldier::AttackAnimator() {
 
 void CookieSoldier::Shoot() {
     constexpr float Torque = 25;
+    // A free head that its animator went on posing would not move.
+    if (const Ref<Animator> player = _headRB->Object().GetInParents<Animator>())
+        player->SetEnabled(false);
     _headRB->SetKinematic(false);
     _headRB->AddTorque(Axis::Right * Torque);
     _muzzle->SetActive(true);

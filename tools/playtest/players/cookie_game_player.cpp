@@ -56,7 +56,8 @@ class CookieGamePlayer : public LevelPlayer {
         // No press may last longer than two and a half seconds.
         seat.Wait(2.2f);
         seat.Shot("crack");
-        seat.Wait(3.4f);
+        seat.WaitUntil([] { return static_cast<bool>(Scene::FindNamed("Shot")); }, 5);
+        seat.Wait(0.1f);
         seat.Shot("shot");
         seat.Wait(30);
     }
