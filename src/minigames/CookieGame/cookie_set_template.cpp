@@ -80,7 +80,12 @@ const Wedge& CookieWedge() {
         const float centre = 2 * TeaTable::CookieRadius * std::sin(glm::radians(half)) / (3 * glm::radians(half));
         for (Vec2& point : outline)
             point.x -= centre;
-        const Shape slice = Slab(outline, DoughThickness, 0.014f).PaintUpwards(Dough.Darker(0.12f), Dough);
+        Shape slice = Slab(outline, DoughThickness, 0.007f).PaintUpwards(Dough.Darker(0.12f), Dough);
+        // The holes pricked in a biscuit before it is baked.
+        for (const Vec2& hole : {Vec2{0.87f, 0.1f}, Vec2{0.87f, -0.1f}, Vec2{0.79f, 0}})
+            slice.Add(Disc(0.022f, 8), Baked.Lighter(0.2f),
+                      {.at = {hole.x * TeaTable::CookieRadius - centre, DoughThickness / 2 + 0.002f,
+                              hole.y * TeaTable::CookieRadius}});
         return Wedge{slice.Build(), centre};
     }();
     return wedge;

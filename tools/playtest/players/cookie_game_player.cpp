@@ -38,6 +38,10 @@ class CookieGamePlayer : public LevelPlayer {
     }
 
     void Trace(Seat& seat) {
+        if (Seat::Reads("HOLD TO SEPARATE")) {
+            seat.Wait(0.5f);
+            seat.Shot("needle");
+        }
         if (!seat.wantsToWin)
             return HoldTooLong(seat);
         // Every press may last at least half a second.
