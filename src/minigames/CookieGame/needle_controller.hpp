@@ -48,8 +48,6 @@ public:
     bool NeedleCanMove = false;
 
     void SetWaypoint(Ref<NeedleWaypoint> waypoint);
-    /// The limit of the current press, in game seconds.
-    float ValidMoveTime() const { return _validMoveTime; }
     bool IsGameEnded() const { return _isGameEnded; }
 
 private:

@@ -26,8 +26,6 @@ class TongueBehaviour : public Behaviour, public Wired<TongueValues> {
 public:
     static constexpr float LickedProgress = 100;
 
-    float LickProgress() const { return _lickProgress; }
-
 private:
     static constexpr float HandOverSeconds = 1;
 
