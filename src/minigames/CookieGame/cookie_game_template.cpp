@@ -77,14 +77,14 @@ Boxes AddBoxes(SceneObject& level) {
                            .Object();
     boxes.goldenCookieBox = tin;
     boxes.goldenCookie = AddMesh(tin, "GoldenCookie", GoldenCookieShape(),
-                                 {.at = {0, 0.95f, -0.1f}, .turn = {-12, 0, 0}}, {.gloss = 0.45f, .glow = 0.1f})
+                                 {.at = {0, 0.95f, -0.1f}, .turn = {-12, 0, 0}}, {.gloss = 0.3f, .glow = 0.1f})
                              .Object();
     MeshRenderer& cover = AddMesh(tin, "GoldenBoxCover",
                                   Shape{}
                                       .Add(Dome(0.88f, 24), Colors::White, {.scale = {1, 1.6f, 1}})
                                       .Add(Sphere(0.1f, 10), Gold, {.at = {0, 1.42f, 0}}),
                                   {.at = {0, TinHeight + 0.02f, 0}},
-                                  {.color = Colors::White.WithAlpha(0.3f), .blend = Blend::Alpha, .gloss = 1});
+                                  {.color = Colors::White.WithAlpha(0.3f), .blend = Blend::Alpha, .gloss = 0.5f});
     cover.castsShadow = false;
     boxes.goldenBoxCover = cover.Object();
     SceneObject& sparkles = tin.AddChild("GoldenParticle", {.at = {0, 0.9f, 0}});
