@@ -5,6 +5,8 @@
 #include "game/main_game/main_game_template.hpp"
 #include "minigames/BurnCoffinGame/burn_coffin_game_template.hpp"
 #include "minigames/CarSleeping/car_sleeping_template.hpp"
+#include "minigames/CookieGame/cookie_game_template.hpp"
+#include "minigames/CookieGame/cookie_screens_template.hpp"
 
 using namespace Game;
 
@@ -15,10 +17,15 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_MainGame", MainGameTemplate);
     Resources::Register("Levels/Level_BurnCoffinGame", BurnCoffinGameTemplate);
     Resources::Register("Levels/Level_CarSleeping", CarSleepingTemplate);
+    Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
 }
 
-void AddMinigameDisplays(SceneObject& /*inGamePanel*/, InGamePanelSlots& /*slots*/) {}
+void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
+    AddCookieGameDisplay(inGamePanel, slots);
+}
 
-void AddMinigamePanels(const NavigationRig& /*rig*/) {}
+void AddMinigamePanels(const NavigationRig& rig) {
+    AddGoldenCookiePanel(rig);
+}
 
 } // namespace App

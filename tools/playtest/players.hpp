@@ -13,5 +13,6 @@ std::unique_ptr<LevelPlayer> MakePlayer(const std::string& key);
 std::unique_ptr<LevelPlayer> MakeMainGamePlayer();
 std::unique_ptr<LevelPlayer> MakeBurnCoffinGamePlayer();
 std::unique_ptr<LevelPlayer> MakeCarSleepingPlayer();
+std::unique_ptr<LevelPlayer> MakeCookieGamePlayer();
 
 } // namespace Playtest

@@ -1,0 +1,72 @@
+#include "game/input/haptic_controller.hpp"
+#include "game/input/input_controller.hpp"
+#include "game/tutorials/tutorial_controller.hpp"
+#include "minigames/CookieGame/needle_controller.hpp"
+#include "support/world.hpp"
+
+using namespace Game;
+using namespace Game::Minigames::CookieGame::Scripts;
+
+namespace {
+
+/// A needle over an outline of three points a metre apart, and a cookie to lay on the plate.
+class Needle : public WorldTest {
+protected:
+    Needle() {
+        Scene::Instantiate([this](SceneObject& root) {
+            root.Add<HapticController>();
+            root.Add<TutorialController>();
+            SceneObject& outline = root.AddChild("Outline");
+            std::vector<Ref<NeedleWaypoint>> points;
+            for (int index = 0; index < 3; ++index)
+                points.push_back(
+                    outline.AddChild("Waypoint", {.at = {static_cast<float>(index), 0, 0}}).Add<NeedleWaypoint>());
+            for (std::size_t index = 0; index < points.size(); ++index)
+                Wire(*points[index],
+                     NeedleWaypointValues{index > 0 ? points[index - 1] : nullptr,
+                                          index < 2 ? points[index + 1] : nullptr, index == 2, outline});
+            first = points.front();
+            needle = root.AddChild("Needle");
+            SceneObject& vibration = needle->AddChild("Vibration");
+            SceneObject& cameras = root.AddChild("Cameras");
+            controller = root.AddChild("NeedleController")
+                             .Add<NeedleController>(NeedleValues{
+                                 ._needleTransform = needle,
+                                 ._needleParticle = needle->AddChild("Particle"),
+                                 ._vibrationTransform = vibration,
+                                 ._cookie = root.AddChild("Cookie", {.at = {0, 1, -1}}),
+                                 ._cookieTransform = root.AddChild("Plate"),
+                                 ._vCamNormal = cameras.Add<VirtualCamera>(),
+                                 ._vCamDefeat = cameras.Add<VirtualCamera>(),
+                                 ._needleHand = vibration.AddChild("Hand"),
+                             });
+            controller->SetEnabled(false);
+        });
+        world.Step();
+    }
+
+    void Hold(World::Duration time) {
+        InputController::PointerDown.Raise({});
+        world.Advance(time);
+        InputController::PointerUp.Raise();
+        world.Step();
+    }
+
+    Ref<NeedleWaypoint> first;
+    Ref<SceneObject> needle;
+    Ref<NeedleController> controller;
+};
+
+TEST_F(Needle, APressWhileTheCookieIsLaidOnThePlateNeitherMovesNorCracksIt) {
+    controller->SetWaypoint(first);
+    controller->SetEnabled(true);
+    Hold(3s);
+    EXPECT_FALSE(controller->IsGameEnded());
+    EXPECT_EQ(needle->Position(), first->Object().Position());
+
+    Hold(0.3s);
+    EXPECT_FALSE(controller->IsGameEnded());
+    EXPECT_GT(needle->Position().x, 0.5f);
+}
+
+} // namespace
