@@ -29,6 +29,9 @@ public:
     static constexpr float RayLength = 100;
 
     void EnableInput(bool state) { _isInputEnabled = state; }
+    Vec2 MinPos() const { return _minPos; }
+    Vec2 MaxPos() const { return _maxPos; }
+    Ref<SceneObject> SprayModel() const { return _sprayModel; }
     bool IsInputEnabled() const { return _isInputEnabled; }
     void FocusTarget(Action onComplete, Vec3 pos);
     void MoveCameraPosition(bool firstMove, bool isFrontFirst, Action onComplete);

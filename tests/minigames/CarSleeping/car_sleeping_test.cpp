@@ -1,0 +1,77 @@
+#include "app/boot_scene.hpp"
+#include "art/faces.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "minigames/CarSleeping/car_sleeping_enemy_behaviour.hpp"
+#include "minigames/CarSleeping/car_sleeping_player_behaviour.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/world.hpp"
+
+#include <nlohmann/json.hpp>
+
+using namespace Engine;
+using namespace Game::Minigames::CarSleeping::Scripts;
+
+namespace {
+
+/// The shipped game on a road of this level alone, once the camera has turned to the first passenger.
+class NightBus : public testing::Test {
+protected:
+    NightBus() : world(Plan(folder)) {
+        EXPECT_TRUE(world.AdvanceUntil([] {
+            const Ref<CarSleepingPlayerBehaviour> rig = Scene::Find<CarSleepingPlayerBehaviour>();
+            return rig && rig->IsInputEnabled();
+        }));
+        rig = Scene::Find<CarSleepingPlayerBehaviour>();
+        passengers = Scene::FindAll<CarSleepingEnemyBehaviour>();
+    }
+
+    static LaunchPlan Plan(const TemporaryFolder& folder) {
+        LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), folder.Path(), 1);
+        const nlohmann::json settings{{"sequentialGameOrder", "CarSleeping"}, {"isChooseSideEnabled", false}};
+        plan.beforeScene.insert(plan.beforeScene.begin(),
+                                {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
+        return plan;
+    }
+
+    TemporaryFolder folder;
+    World world;
+    Ref<CarSleepingPlayerBehaviour> rig;
+    std::vector<Ref<CarSleepingEnemyBehaviour>> passengers;
+};
+
+TEST_F(NightBus, OnlyThePassengerInViewCanFallAsleep) {
+    const auto sleepable = std::ranges::count_if(passengers, [](const auto& passenger) { return passenger->CanSleep; });
+    EXPECT_EQ(sleepable, 1);
+}
+
+TEST_F(NightBus, APassengerSleepsOnceTheSprayHasRestedOnThemLongEnoughInAll) {
+    const Ref<CarSleepingEnemyBehaviour> passenger = passengers.front();
+    passenger->IncreaseSleepTime(0.75f);
+    EXPECT_FALSE(passenger->IsSleeping);
+    passenger->IncreaseSleepTime(0.75f);
+    EXPECT_TRUE(passenger->IsSleeping);
+    EXPECT_EQ(passenger->Object().GetInChildren<SkinnedRenderer>()->material.texture,
+              Art::TextureOf(Art::Face::Asleep));
+    passenger->IncreaseSleepTime(5);
+    EXPECT_FLOAT_EQ(passenger->CurrentSleepTime(), 1.5f) << "a sleeper gathers no more spray";
+}
+
+TEST_F(NightBus, TheCanNeverLeavesItsRectangle) {
+    world.Press({540, 1100});
+    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1080, 2340}, Vec2{0, 2340}, Vec2{1080, 0}}) {
+        for (int frame = 0; frame < 120; ++frame) {
+            world.MoveTo(frame % 2 ? corner : Vec2{540, 1100} + (corner - Vec2{540, 1100}) * 0.5f);
+            world.Step();
+            const Vec3 can = rig->SprayModel()->LocalPosition();
+            ASSERT_GE(can.x, rig->MinPos().x);
+            ASSERT_LE(can.x, rig->MaxPos().x);
+            ASSERT_GE(can.y, rig->MinPos().y);
+            ASSERT_LE(can.y, rig->MaxPos().y);
+        }
+    }
+    world.Release();
+}
+
+} // namespace
