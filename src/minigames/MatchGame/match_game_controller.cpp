@@ -26,6 +26,8 @@ void MatchGameController::OnDisable() {
 void MatchGameController::OnStart() {
     _handStartPosition = _moveHand->Position();
     IsCanInput = false;
+    if (_introCamera)
+        After(GameSeconds(IntroSeconds), [this] { _introCamera->SetEnabled(false); });
     TutorialController::Instance()->Play(TutorialType::Tap, {this, &MatchGameController::StartGame}, HintText, 1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/camera/virtual_camera.hpp"
 #include "engine/particles/particle_system.hpp"
 #include "minigames/MatchGame/cookie_behaviour.hpp"
 #include "minigames/MatchGame/timer.hpp"
@@ -24,6 +25,8 @@ struct MatchGameValues {
     Ref<SceneObject> _moveHand;
     /// Goes off at the match point when a pair lands there.
     Ref<ParticleSystem> _matchEffect;
+    /// The view that the level opens on, before it gives way to the board's.
+    Ref<VirtualCamera> _introCamera;
 };
 
 /// Runs the memory match: deals the shapes in pairs, shows them for a moment, and lets the player open two tiles at a
@@ -47,6 +50,7 @@ private:
     static constexpr float PreviewSeconds = 1;
     static constexpr float TimeOutDelay = 0.25f;
     static constexpr float RayLength = 10000;
+    static constexpr float IntroSeconds = 0.1f;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -32,7 +32,7 @@ const Vec3 OpenLid{112, 0, 0};
 const Vec3 MatchPoint{0, 0, 8.4f};
 constexpr float StandHeight = 0.95f;
 constexpr float HandSize = 0.95f;
-const Vec3 HandRest{1.45f, 1.3f, -1.1f};
+const Vec3 HandRest{1.3f, 1.1f, -0.2f};
 
 constexpr Rgba Pink = Rgba::Hex(0xFF9CC0);
 constexpr Rgba Orange = Rgba::Hex(0xFF9A3C);
@@ -44,7 +44,7 @@ const std::array TinColors{Palette::Coral, Palette::Violet, Palette::Sunflower, 
 /// Blue gingham: white, and blue where the bands cross twice as deep as where they do not.
 TexturePtr Gingham() {
     constexpr float Size = 128;
-    const Rgba band = Palette::Sky.WithAlpha(0.55f);
+    const Rgba band = Palette::Sky.WithAlpha(0.45f);
     return PaintedTexture(128, 128, {.repeats = true}, [=](Picture& picture) {
         picture.Fill(Colors::White)
             .Fill(Contour::Rectangle({0, 0}, {Size / 2, Size}), band)
@@ -54,8 +54,8 @@ TexturePtr Gingham() {
 
 Sky TeaSky() {
     Sky sky = Props::DaySky();
-    sky.fogStart = 18;
-    sky.fogEnd = 60;
+    sky.fogStart = 16;
+    sky.fogEnd = 48;
     sky.horizon = Rgba::Hex(0xE8F4FF);
     sky.nadir = sky.horizon;
     sky.shadowDistance = 18;
@@ -63,7 +63,7 @@ Sky TeaSky() {
 }
 
 void AddCloth(SceneObject& table) {
-    constexpr Vec2 Size{36, 44};
+    constexpr Vec2 Size{160, 160};
     AddMesh(table, "Cloth", Ground(Size, Size / 1.2f), {.at = {0, 0, 6}}, {.texture = Gingham()}).castsShadow = false;
     table.Add<BoxCollider>(Vec3{Size.x, 1, Size.y}, Vec3{0, -0.5f, 6});
 }
@@ -94,9 +94,12 @@ MeshPtr TinLid() {
     const float half = TinSize / 2 + 0.03f;
     Shape lid = RoundedBox({2 * half, LidThickness, 2 * half}, 0.045f, 2).Paint(Colors::White);
     Shape plain;
-    plain.Add(Disc(0.36f, 28), Palette::Cream, {.at = {0, LidThickness / 2 + 0.002f, 0}});
-    plain.Add(Ring(0.24f, 0.29f, 28), Palette::Sunflower, {.at = {0, LidThickness / 2 + 0.004f, 0}});
-    plain.Add(Flat(StarOutline(0.13f, 0.06f)), Palette::Sunflower, {.at = {0, LidThickness / 2 + 0.004f, 0}});
+    // A ribbon tied round the tin, and its knot.
+    const float top = LidThickness / 2;
+    plain.Add(RoundedBox({0.17f, 0.02f, 2 * half + 0.01f}, 0.008f), Palette::Cream, {.at = {0, top, 0}});
+    plain.Add(RoundedBox({2 * half + 0.01f, 0.02f, 0.17f}, 0.008f), Palette::Cream, {.at = {0, top + 0.003f, 0}});
+    plain.Add(RoundedBox({0.26f, 0.07f, 0.26f}, 0.03f), Palette::Cream,
+              {.at = {0, top + 0.02f, 0}, .turn = {0, 45, 0}});
     plain.Add(RoundedBox({0.3f, 0.05f, 0.1f}, 0.02f), Palette::Cream, {.at = {0, 0, -half - 0.03f}});
     for (const float side : {-1.0f, 1.0f})
         plain.Add(Cylinder(0.04f, 0.16f, 0.01f, 8), Palette::Cream,
@@ -153,6 +156,13 @@ SceneObject& AddCakeStand(SceneObject& table) {
     Shape stand = Lathe(profile, 32).Paint(Palette::Cream);
     stand.Add(Torus(1.05f, 0.035f, 32, 6), Palette::Coral, {.at = {0, StandHeight - 0.01f, 0}});
     stand.Add(Torus(0.6f, 0.03f, 24, 6), Palette::Coral, {.at = {0, 0.05f, 0}});
+    std::vector<Vec2> doily;
+    for (int step = 0; step < 72; ++step) {
+        const float degrees = 5.0f * static_cast<float>(step);
+        const float radius = 0.86f + 0.04f * std::cos(glm::radians(degrees * 18));
+        doily.push_back(radius * Vec2{std::cos(glm::radians(degrees)), std::sin(glm::radians(degrees))});
+    }
+    stand.Add(Flat(doily), Colors::White, {.at = {0, StandHeight - 0.025f, 0}});
     SceneObject& object = AddMesh(table, "CakeStand", stand, {.at = MatchPoint}, {.gloss = 0.7f}).Object();
     return object.AddChild("MatchPoint", {.at = {0, StandHeight - 0.03f, 0}});
 }
@@ -203,7 +213,7 @@ void AddHud(SceneObject& level, MatchGameValues& values) {
 } // namespace
 
 void MatchGameTemplate(SceneObject& root) {
-    MakeLevel<MatchGameLevelBehaviour>(root, {._skybox = TeaSky()}, Vec3{60, -25, 0});
+    MakeLevel<MatchGameLevelBehaviour>(root, {._skybox = TeaSky(), ._blendSeconds = 1.1f}, Vec3{60, -25, 0});
     SceneObject& table = root.AddChild("Table");
     AddCloth(table);
     AddTeaSet(table);
@@ -218,7 +228,9 @@ void MatchGameTemplate(SceneObject& root) {
         ._moveHand = AddHand(table, "HelpingHand", HandRest),
     };
     values._matchEffect = matchPoint.GetInChildren<ParticleSystem>();
-    AddCamera(root, {0, 8.6f, -2.6f}, {0, 0, 4.2f}, {.lens = {.nearest = 0.5f, .farthest = 120}});
+    const Lens lens{.nearest = 0.5f, .farthest = 120};
+    AddCamera(root, {0, 8.6f, -2.6f}, {0, 0, 3.7f}, {.lens = lens});
+    values._introCamera = AddCamera(root, {0.6f, 3.4f, -4.2f}, {0, 0.4f, 3}, {.priority = 11, .lens = lens});
     AddHud(root, values);
     root.Add<MatchGameController>(std::move(values));
     AddEndScene(root);

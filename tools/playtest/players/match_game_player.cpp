@@ -29,7 +29,7 @@ class MatchGamePlayer : public LevelPlayer {
     void Play(Seat& seat) override {
         if (Seat::Reads("Tap To Match")) {
             seat.Shot("opening");
-            seat.Wait(seat.whim.Float(0.4f, 0.9f));
+            seat.Wait(seat.whim.Float(1.2f, 1.8f));
             seat.Tap({540, 1000});
             return;
         }
@@ -63,7 +63,14 @@ class MatchGamePlayer : public LevelPlayer {
             other = AnyOther(board, opened, seat);
         if (!other || !Open(seat, *other, [&] { return LidDegrees(*other) > OpenDegrees; }))
             return;
-        seat.Shot(LookOf(*opened) && LookOf(*opened) == LookOf(*other) ? "match" : "miss");
+        if (LookOf(*opened) && LookOf(*opened) == LookOf(*other)) {
+            WatchUntil(seat, [] { return false; }, 0.3f);
+            seat.Shot("match");
+            WatchUntil(seat, [] { return false; }, 0.4f);
+            seat.Shot("landed");
+        } else {
+            seat.Shot("miss");
+        }
         Watch(seat, 0.6f);
     }
 
