@@ -28,7 +28,10 @@ public:
 private:
     void OnStart() override { Display(_time); }
     void OnUpdate() override;
-    void Display(float seconds) { _timeText->SetText(Format(seconds)); }
+    void Display(float seconds) {
+        if (_timeText)
+            _timeText->SetText(Format(seconds));
+    }
 
     Action _callback;
     bool _started = false;

@@ -177,9 +177,11 @@ class MatchGamePlayer : public LevelPlayer {
         _lastLids = std::move(lids);
         _lastPoses = std::move(poses);
         const std::vector<Tin> board = Board();
-        if (board.size() == 10 &&
-            std::ranges::all_of(board, [](const Tin& tin) { return LidDegrees(tin) > OpenDegrees; }))
+        const bool isAllOpen = board.size() == Tins().size() &&
+                               std::ranges::all_of(board, [](const Tin& tin) { return LidDegrees(tin) > OpenDegrees; });
+        if (isAllOpen && !_wasAllOpen)
             seat.Shot(_boards++ == 0 ? "preview" : "board2");
+        _wasAllOpen = isAllOpen;
     }
 
     void See(Seat& seat, const Tin& tin) {
@@ -274,6 +276,7 @@ class MatchGamePlayer : public LevelPlayer {
     bool _isStill = false;
     Ref<SceneObject> _opening;
     int _boards = 0;
+    bool _wasAllOpen = false;
     int _turns = 0;
 };
 
