@@ -155,16 +155,18 @@ void MatchGameController::OnPairMatched(Tile first, Tile second) {
     std::erase(_cookieBehaviours, second);
     if (_matchEffect)
         _matchEffect->Play();
-    if (_cookieBehaviours.empty() && --_roundCount <= 0) {
-        _timer->StopTimer();
-        IsCanInput = false;
-        if (!std::exchange(_gameOver, true))
-            Scene::Find<VictimLevelEndController>()->StartLevelEndSequence(0);
-    } else if (_cookieBehaviours.empty()) {
-        DealNewBoard();
-    }
+    if (_cookieBehaviours.empty())
+        --_roundCount <= 0 ? Win() : DealNewBoard();
+    // Also after the win, which `_gameOver` guards; a new deal turns input off again as it starts.
     _firstCookie = {};
     IsCanInput = true;
+}
+
+void MatchGameController::Win() {
+    _timer->StopTimer();
+    IsCanInput = false;
+    if (!std::exchange(_gameOver, true))
+        Scene::Find<VictimLevelEndController>()->StartLevelEndSequence(0);
 }
 
 void MatchGameController::DealNewBoard() {

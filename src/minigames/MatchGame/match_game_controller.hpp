@@ -65,6 +65,8 @@ private:
     void Judge(Ref<Behaviours::CookieBehaviour> first, Ref<Behaviours::CookieBehaviour> second);
     void Match(Ref<Behaviours::CookieBehaviour> first, Ref<Behaviours::CookieBehaviour> second);
     void OnPairMatched(Ref<Behaviours::CookieBehaviour> first, Ref<Behaviours::CookieBehaviour> second);
+    void Win();
+    /// Brings every tile back from the match point, and deals again once the first is home.
     void DealNewBoard();
     void TimeOut();
 
