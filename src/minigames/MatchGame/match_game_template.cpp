@@ -89,17 +89,30 @@ MeshPtr TinBody() {
     return body.Build();
 }
 
+std::vector<Vec2> Box(float halfWidth, float halfDepth) {
+    return {{-halfWidth, -halfDepth}, {halfWidth, -halfDepth}, {halfWidth, halfDepth}, {-halfWidth, halfDepth}};
+}
+
 /// Lies ahead of its hinge, along -z.
 MeshPtr TinLid() {
     const float half = TinSize / 2 + 0.03f;
     Shape lid = RoundedBox({2 * half, LidThickness, 2 * half}, 0.045f, 2).Paint(Colors::White);
+    lid.Add(RoundedBox({2 * half - 0.2f, 0.03f, 2 * half - 0.2f}, 0.015f), Colors::White,
+            {.at = {0, LidThickness / 2, 0}});
     Shape plain;
-    // A ribbon tied round the tin, and its knot.
+    // A rolled rim, a raised panel, and a paper label in a golden frame.
     const float top = LidThickness / 2;
-    plain.Add(RoundedBox({0.17f, 0.02f, 2 * half + 0.01f}, 0.008f), Palette::Cream, {.at = {0, top, 0}});
-    plain.Add(RoundedBox({2 * half + 0.01f, 0.02f, 0.17f}, 0.008f), Palette::Cream, {.at = {0, top + 0.003f, 0}});
-    plain.Add(RoundedBox({0.26f, 0.07f, 0.26f}, 0.03f), Palette::Cream,
-              {.at = {0, top + 0.02f, 0}, .turn = {0, 45, 0}});
+    plain.Add(Slab(Rounded(Box(0.46f, 0.34f), 0.08f), 0.02f, 0.008f), Palette::Sunflower, {.at = {0, top + 0.012f, 0}});
+    plain.Add(Slab(Rounded(Box(0.42f, 0.3f), 0.07f), 0.02f, 0.008f), Palette::Cream, {.at = {0, top + 0.018f, 0}});
+    // A teacup, drawn on the label.
+    const float ink = top + 0.03f;
+    Shape cup = Flat(Rounded({{-0.13f, 0.1f}, {0.13f, 0.1f}, {0.09f, -0.08f}, {-0.09f, -0.08f}}, 0.03f));
+    cup.Add(Ring(0.035f, 0.065f, 16), {.at = {0.15f, 0, 0.02f}});
+    cup.Add(Flat(Rounded(Box(0.2f, 0.025f), 0.02f)), {.at = {0, 0, -0.14f}});
+    plain.Add(cup, Palette::Coral, {.at = {-0.03f, ink, 0.03f}, .scale = {1.25f, 1, 1.25f}});
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+        plain.Add(Sphere(0.025f, 6), Palette::Sunflower,
+                  {.at = {corner.x * (half - 0.09f), top + 0.008f, corner.y * (half - 0.09f)}});
     plain.Add(RoundedBox({0.3f, 0.05f, 0.1f}, 0.02f), Palette::Cream, {.at = {0, 0, -half - 0.03f}});
     for (const float side : {-1.0f, 1.0f})
         plain.Add(Cylinder(0.04f, 0.16f, 0.01f, 8), Palette::Cream,
