@@ -43,9 +43,10 @@ const std::array TinColors{Palette::Coral, Palette::Violet, Palette::Sunflower, 
 
 /// Blue gingham: white, and blue where the bands cross twice as deep as where they do not.
 TexturePtr Gingham() {
-    constexpr float Size = 128;
+    constexpr int Pixels = 128;
+    constexpr auto Size = static_cast<float>(Pixels);
     const Rgba band = Palette::Sky.WithAlpha(0.45f);
-    return PaintedTexture(128, 128, {.repeats = true}, [=](Picture& picture) {
+    return PaintedTexture(Pixels, Pixels, {.repeats = true}, [=](Picture& picture) {
         picture.Fill(Colors::White)
             .Fill(Contour::Rectangle({0, 0}, {Size / 2, Size}), band)
             .Fill(Contour::Rectangle({0, 0}, {Size, Size / 2}), band);
@@ -65,7 +66,6 @@ Sky TeaSky() {
 void AddCloth(SceneObject& table) {
     constexpr Vec2 Size{160, 160};
     AddMesh(table, "Cloth", Ground(Size, Size / 1.2f), {.at = {0, 0, 6}}, {.texture = Gingham()}).castsShadow = false;
-    table.Add<BoxCollider>(Vec3{Size.x, 1, Size.y}, Vec3{0, -0.5f, 6});
 }
 
 /// The body is white where the tile's own colour shows.
