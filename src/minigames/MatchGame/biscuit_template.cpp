@@ -26,7 +26,7 @@ Vec2 OnArc(float degrees, Vec2 radii, Vec2 center = {}) {
 
 /// Round, with a fluted rim.
 std::vector<Vec2> FlutedRim() {
-    constexpr int Points = 96;
+    constexpr int Points = 64;
     constexpr float Flutes = 16;
     std::vector<Vec2> rim;
     for (int index = 0; index < Points; ++index) {

@@ -73,7 +73,7 @@ MeshPtr TinBody() {
     constexpr float Wall = 0.07f;
     const float half = TinSize / 2;
     Shape body;
-    body.Add(RoundedBox({TinSize, TinFloor, TinSize}, 0.09f, 2), Colors::White, {.at = {0, TinFloor / 2, 0}});
+    body.Add(RoundedBox({TinSize, TinFloor, TinSize}, 0.09f, 1), Colors::White, {.at = {0, TinFloor / 2, 0}});
     const float wallHeight = TinRim - TinFloor + 0.04f;
     const float wallY = TinRim - wallHeight / 2;
     for (const float side : {-1.0f, 1.0f}) {
@@ -96,7 +96,7 @@ std::vector<Vec2> Box(float halfWidth, float halfDepth) {
 /// Lies ahead of its hinge, along -z.
 MeshPtr TinLid() {
     const float half = TinSize / 2 + 0.03f;
-    Shape lid = RoundedBox({2 * half, LidThickness, 2 * half}, 0.045f, 2).Paint(Colors::White);
+    Shape lid = RoundedBox({2 * half, LidThickness, 2 * half}, 0.045f, 1).Paint(Colors::White);
     lid.Add(RoundedBox({2 * half - 0.2f, 0.03f, 2 * half - 0.2f}, 0.015f), Colors::White,
             {.at = {0, LidThickness / 2, 0}});
     Shape plain;
