@@ -10,6 +10,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
     {"CarSleeping", MakeCarSleepingPlayer},
     {"CookieGame", MakeCookieGamePlayer},
+    {"MatchGame", MakeMatchGamePlayer},
 };
 
 } // namespace
