@@ -6,10 +6,8 @@ namespace Playtest {
 namespace {
 
 constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
-    {"MainGame", MakeMainGamePlayer},
-    {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
-    {"CarSleeping", MakeCarSleepingPlayer},
-    {"CookieGame", MakeCookieGamePlayer},
+    {"MainGame", MakeMainGamePlayer},       {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
+    {"CarSleeping", MakeCarSleepingPlayer}, {"CookieGame", MakeCookieGamePlayer},
     {"MatchGame", MakeMatchGamePlayer},
 };
 

@@ -47,7 +47,7 @@ void CarSleepingEnemyBehaviour::ActivateRagdoll(bool state) {
     if (_animator)
         _animator->SetEnabled(!state);
     for (const Ref<RigidBody>& body : _bodies)
-        body->SetKinematic(!state);
+        body->SetKinematic(!state || body == _belted);
 }
 
 void CarSleepingEnemyBehaviour::ShowFace(const TexturePtr& texture) {

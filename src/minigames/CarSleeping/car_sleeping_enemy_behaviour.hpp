@@ -21,6 +21,8 @@ struct PassengerValues {
     Ref<SceneObject> _stickmanObject;
     bool _isFrontSeat = false;
     Ref<SceneObject> _lookAtTransform;
+    /// The body that the seat belt holds: it stays put while the rest of a sleeper goes limp.
+    Ref<RigidBody> _belted;
 };
 
 /// One passenger: awake until the spray has rested on them long enough, then asleep and limp in the seat.

@@ -85,6 +85,9 @@ void AddBus(SceneObject& root) {
         .Add(Torus(0.22f, 0.04f, 20, 8), Palette::Ink,
              {.at = {0.6f, WindowLow + 0.45f, FrontZ - 0.7f}, .turn = {-60, 0, 0}});
     AddMesh(root, "Bus", shell, {}, {.gloss = 0.2f});
+    root.AddChild("FloorBody")
+        .SetLayer(Layers::Ground)
+        .Add<BoxCollider>(Vec3{2 * HalfWidth, 0.4f, FrontZ - RearZ}, Vec3{0, -0.2f, 0.1f});
 
     Shape lamps;
     for (float z = RearZ + 0.8f; z < FrontZ; z += 1.8f)
@@ -134,8 +137,8 @@ Ref<CarSleepingEnemyBehaviour> AddPassenger(SceneObject& row, const Passenger& p
                                     {.at = {0, 0, 0.08f}});
     AddRagdoll(figure,
                {.layer = Layers::Ragdoll, .meets = MaskOf(Layers::Ground, Layers::Ragdoll), .limbKilograms = 1});
-    // Narrower than the seat, so that the mist must be aimed.
-    seat.Add<BoxCollider>(Vec3{0.36f, 0.8f, 0.4f}, Vec3{0, 0.85f, 0.1f});
+    // Body and head, narrower than the seat, so that the mist must be aimed.
+    seat.Add<BoxCollider>(Vec3{0.46f, 1.1f, 0.4f}, Vec3{0, 0.95f, 0.1f});
     SceneObject& lookAt = seat.AddChild("LookAt", {.at = {0, 0.95f, 0.1f}});
     ParticleSettings snore = Effects::Stream(Effects::Sparkles(Palette::Sky), 3);
     snore.speed = {0.3f, 0.5f};
@@ -150,7 +153,8 @@ Ref<CarSleepingEnemyBehaviour> AddPassenger(SceneObject& row, const Passenger& p
                                                                ._wakeTexture = TextureOf(passenger.awake),
                                                                ._stickmanObject = figure.model,
                                                                ._isFrontSeat = isFront,
-                                                               ._lookAtTransform = lookAt});
+                                                               ._lookAtTransform = lookAt,
+                                                               ._belted = figure[Bone::Hips].Get<RigidBody>()});
 }
 
 void AddCan(SceneObject& rig, SprayerValues& values) {
@@ -162,7 +166,11 @@ void AddCan(SceneObject& rig, SprayerValues& values) {
                      .Add(Dome(0.05f, 14), Palette::Mint, {.at = {0, 0.1f, 0}})
                      .Add(RoundedBox({0.03f, 0.03f, 0.04f}, 0.01f), Palette::Ink, {.at = {0, 0.15f, 0.015f}});
     AddMesh(can, "Can", body, {}, {.gloss = 0.6f, .takesFog = false});
-    SceneObject& nozzle = can.AddChild("Nozzle", {.at = {0, 0.15f, 0.04f}});
+    // The mist crosses the middle of the view a little right of the passenger in front, wherever the can is moved.
+    constexpr Vec3 NozzleAt{0, 0.15f, 0.04f};
+    constexpr Vec3 Aim{0.3f, 0.1f, 3.4f};
+    SceneObject& nozzle = can.AddChild("Nozzle", {.at = NozzleAt});
+    nozzle.SetLocalRotation(LookRotation(Aim - (Rest + NozzleAt * 0.7f)));
     ParticleSettings mist = Effects::Stream(Effects::Dust(), 40);
     mist.direction = Axis::Forward;
     mist.spreadDegrees = 5;

@@ -1,5 +1,6 @@
 #include "art/faces.hpp"
 #include "art/skeleton.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "minigames/CarSleeping/car_sleeping_enemy_behaviour.hpp"
 #include "playtest/players.hpp"
@@ -14,16 +15,18 @@ bool LooksAsleep(const CarSleepingEnemyBehaviour& passenger) {
     return body && body->material.texture == TextureOf(Face::Asleep);
 }
 
-/// The chest of the awake passenger nearest the middle of the screen: the one that the camera has turned to.
+/// The chest of the awake passenger that the camera has turned to: the nearest one in the middle of the view.
 std::optional<Vec3> FacedChest() {
     constexpr Vec2 Middle{540, 1170};
+    constexpr float MiddlePixels = 320;
+    const Vec3 eye = Camera::Main()->Object().Position();
     std::optional<Vec3> best;
-    float nearest = 400;
+    float nearest = std::numeric_limits<float>::max();
     for (const Ref<CarSleepingEnemyBehaviour>& passenger : Scene::FindAll<CarSleepingEnemyBehaviour>()) {
-        const Ref<SceneObject> chest = passenger->Object().FindChild("Spine2");
-        const Vec3 at = chest ? chest->Position() : passenger->Object().Position() + Vec3{0, 0.9f, 0};
-        const float distance = glm::distance(Seat::ScreenOf(at), Middle);
-        if (!LooksAsleep(*passenger) && Seat::Sees(at) && distance < nearest) {
+        const Vec3 at = passenger->Object().Position() + Vec3{0, 0.85f, 0.1f};
+        const float distance = glm::distance(at, eye);
+        if (!LooksAsleep(*passenger) && Seat::Sees(at) && glm::distance(Seat::ScreenOf(at), Middle) < MiddlePixels &&
+            distance < nearest) {
             nearest = distance;
             best = at;
         }
@@ -43,10 +46,12 @@ class CarSleepingPlayer : public LevelPlayer {
             seat.DragTo({540, 740}, 0.1f);
         }
         seat.Shot(_steps++ == 30 ? "spray" : "play");
-        const float reach = glm::distance(nozzle->Position(), *chest);
-        const Vec2 landing = Seat::ScreenOf(nozzle->Position() + nozzle->Forward() * reach);
-        const Vec2 aside = Seat::ScreenOf(*chest) - landing;
-        const Vec2 step = glm::length(aside) > 12 ? Normalized(aside) * 9.0f : Vec2{_wiggle = -_wiggle, 0};
+        // Where the mist passes nearest to the chest.
+        const Vec3 from = nozzle->Position();
+        const Vec3 landing = from + nozzle->Forward() * glm::dot(*chest - from, nozzle->Forward());
+        const Vec2 aside = Seat::ScreenOf(*chest) - Seat::ScreenOf(landing);
+        const bool isOnTarget = glm::distance(landing, *chest) < 0.08f;
+        const Vec2 step = isOnTarget || glm::length(aside) < 1 ? Vec2{_wiggle = -_wiggle, 0} : Normalized(aside) * 9.0f;
         seat.MoveTo(seat.Pointer() + step);
         if (seat.Pointer().y > 1600 || seat.Pointer().y < 300 || seat.Pointer().x < 150 || seat.Pointer().x > 930) {
             seat.Release();
