@@ -27,7 +27,7 @@ inline constexpr ShootVictimsLayout ShootVictimsSet{
     .mat = {.width = 11, .finishZ = 46, .color = Palette::Wood},
     .eye = {0, 8.2f, -11.5f},
     .startPitch = 20,
-    .lens = {.fieldOfView = 44, .nearest = 0.1f, .farthest = 500},
+    .lens = {.fieldOfView = 50, .nearest = 0.1f, .farthest = 500},
     .degreesPerPixel = 0.07f,
     .pitchLimits = {-8, 48},
     .yawLimit = 36,

@@ -1,3 +1,4 @@
+#include "engine/camera/camera.hpp"
 #include "engine/math/box2.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/renderer.hpp"
@@ -23,6 +24,8 @@ class ShootVictimsPlayer : public LevelPlayer {
     static constexpr float Gain = 0.06f;
     static constexpr float MostPixelsPerFrame = 18;
     static constexpr float PatienceSeconds = 1.2f;
+
+    float _scanDirection = -1;
 
     void Play(Seat& seat) override {
         if (Seat::Reads("DRAG TO SHOOT")) {
@@ -53,9 +56,13 @@ class ShootVictimsPlayer : public LevelPlayer {
                 since = Time::RealNow();
                 ++tries;
             }
-            const Vec3 aim = target ? AimPoint(*target, tries) : Scene::FindNamed("Ribbon")->Position();
+            if (!target) {
+                Scan(seat);
+                continue;
+            }
+            const Vec3 aim = AimPoint(*target, tries);
             Steer(seat, Vec2{Seat::ScreenOf(aim)} - Screen::Center);
-            if (target && glm::distance(Vec2{Seat::ScreenOf(aim)}, Screen::Center) < 40)
+            if (glm::distance(Vec2{Seat::ScreenOf(aim)}, Screen::Center) < 40)
                 seat.Shot("aim");
         }
         seat.Shot("green");
@@ -83,6 +90,19 @@ class ShootVictimsPlayer : public LevelPlayer {
     static Vec3 AimPoint(const CharController& runner, int tries) {
         constexpr std::array Heights{1.0f, 1.5f, 0.6f};
         return runner.Object().Position() + Axis::Up * Heights[static_cast<std::size_t>(tries) % Heights.size()];
+    }
+
+    /// Looks from side to side over the near end of the mat, where the victims are chosen.
+    void Scan(Seat& seat) {
+        constexpr float SweepDegrees = 28;
+        constexpr float NearPitch = 26;
+        constexpr float PixelsPerFrame = 9;
+        const Vec3 ahead = Camera::Main()->Object().Forward();
+        const float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
+        const float pitch = glm::degrees(std::asin(-ahead.y));
+        if (yaw * _scanDirection > SweepDegrees)
+            _scanDirection = -_scanDirection;
+        Steer(seat, {_scanDirection * PixelsPerFrame / Gain, (pitch - NearPitch) * 3 / Gain});
     }
 
     static void Steer(Seat& seat, Vec2 offset) {
