@@ -25,8 +25,8 @@ struct ShootVictimsLayout {
 
 inline constexpr ShootVictimsLayout ShootVictimsSet{
     .mat = {.width = 11, .finishZ = 46, .color = Palette::Wood},
-    .eye = {0, 8.2f, -11.5f},
-    .startPitch = 20,
+    .eye = {0, 5.6f, -11.5f},
+    .startPitch = 9,
     .lens = {.fieldOfView = 50, .nearest = 0.1f, .farthest = 500},
     .degreesPerPixel = 0.07f,
     .pitchLimits = {-8, 48},

@@ -64,11 +64,13 @@ SceneObject& AddRunners(SceneObject& field) {
 /// A column of building blocks under a railed platform, and the soldiers who keep it.
 void AddTower(SceneObject& field) {
     const Vec3 foot = Set.eye - Vec3{0, Set.eye.y, 0};
-    Shape tower;
-    for (int block = 0; block < 3; ++block)
-        tower.Add(Props::Block(Props::BlockColor(block + 2), block),
-                  {.at = foot + Vec3{0, 2.2f * static_cast<float>(block), -1.0f}, .scale = Vec3{2.2f}});
+    constexpr int Blocks = 2;
     const float deck = Set.eye.y - 1.5f;
+    const float blockSize = deck / Blocks;
+    Shape tower;
+    for (int block = 0; block < Blocks; ++block)
+        tower.Add(Props::Block(Props::BlockColor(block + 2), block),
+                  {.at = foot + Vec3{0, blockSize * static_cast<float>(block), -1.0f}, .scale = Vec3{blockSize}});
     tower.Add(RoundedBox({3.4f, 0.3f, 3.4f}, 0.12f), Palette::Wood, {.at = foot + Vec3{0, deck, -0.75f}});
     // Low enough to stay under the sight until the guard looks almost straight down.
     tower.Add(RoundedBox({3.4f, 0.6f, 0.24f}, 0.1f), Palette::Navy, {.at = foot + Vec3{0, deck + 0.3f, 0.85f}});
@@ -130,8 +132,8 @@ ShootVictimsCameraValues AddShots(SceneObject& field) {
     VirtualCamera& intro =
         AddCamera(field, {0, 19, Set.eye.z - 17}, {0, 0, 26}, {.priority = 12, .lens = {.farthest = 500}});
     const float line = Set.mat.finishZ;
-    VirtualCamera& finish =
-        AddCamera(field, {-5, 4.5f, line - 9}, {0, 1.6f, line + 4}, {.priority = 14, .lens = {.farthest = 500}});
+    VirtualCamera& finish = AddCamera(field, {2.2f, 2.8f, line - 7.5f}, {-0.3f, 2.9f, line + 5},
+                                      {.priority = 14, .lens = {.farthest = 500}});
     finish.SetEnabled(false);
     return {intro, finish, {}};
 }
@@ -161,6 +163,7 @@ void ShootVictimsTemplate(SceneObject& root) {
 
     SceneObject& hud = AddLevelHud(root);
     Image& crosshair = Widgets::AddPicture(hud, Icons::Crosshair(), {{}, {170, 170}});
+    crosshair.Object().SetName("Crosshair");
     crosshair.Object().Add<ShotVictimCrossHairController>(
         ShotVictimCrossHairValues{._layerMask = MaskOf(Layers::Runner), ._projectileController = projectiles});
     root.Add<ShotVictimHandController>(aim);

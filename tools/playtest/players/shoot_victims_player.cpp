@@ -2,6 +2,7 @@
 #include "engine/math/box2.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/renderer.hpp"
+#include "engine/ui/ui_query.hpp"
 #include "game/main_game/char_controller.hpp"
 #include "playtest/players.hpp"
 
@@ -36,6 +37,11 @@ class ShootVictimsPlayer : public LevelPlayer {
             seat.Release();
             return;
         }
+        if (!IsSightShown()) {
+            seat.Wait(1.6f);
+            seat.Shot("won");
+            return;
+        }
         if (!Seat::Reads("STOP")) {
             seat.Wait(0.1f);
             return;
@@ -50,7 +56,7 @@ class ShootVictimsPlayer : public LevelPlayer {
         Ref<CharController> target;
         double since = 0;
         int tries = 0;
-        while (Seat::Reads("STOP")) {
+        while (Seat::Reads("STOP") && IsSightShown()) {
             if (!target || !IsMarked(*target) || Time::RealNow() - since > PatienceSeconds) {
                 target = Choose(target);
                 since = Time::RealNow();
@@ -67,6 +73,12 @@ class ShootVictimsPlayer : public LevelPlayer {
         }
         seat.Shot("green");
         seat.Release();
+    }
+
+    /// It goes once the level is over.
+    static bool IsSightShown() {
+        const Ref<SceneObject> sight = Scene::FindNamed("Crosshair");
+        return sight && UiQuery::IsVisible(*sight);
     }
 
     /// The marked runner nearest to the sight; another one than `last` when there is a choice.
@@ -95,7 +107,7 @@ class ShootVictimsPlayer : public LevelPlayer {
     /// Looks from side to side over the near end of the mat, where the victims are chosen.
     void Scan(Seat& seat) {
         constexpr float SweepDegrees = 28;
-        constexpr float NearPitch = 26;
+        constexpr float NearPitch = 16;
         constexpr float PixelsPerFrame = 9;
         const Vec3 ahead = Camera::Main()->Object().Forward();
         const float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
