@@ -36,8 +36,8 @@ bool ShotVictimCrossHairController::IsShootable(const ShootVictimsEnemyControlle
 void ShotVictimCrossHairController::OnUpdate() {
     if (!_isFire)
         return;
-    const Vec2 center{static_cast<float>(static_cast<int>(Screen::Size.x) / 2),
-                      static_cast<float>(static_cast<int>(Screen::Size.y) / 2)};
+    // The middle pixel, in whole pixels.
+    const Vec2 center = glm::floor(Screen::Size / 2.0f);
     const RayHit hit = Physics::Raycast(Camera::Main()->RayThrough(center), RayLength, _layerMask);
     if (const Ref<ShootVictimsEnemyController> runner = hit.Get<ShootVictimsEnemyController>();
         runner && IsShootable(*runner))
