@@ -57,6 +57,8 @@ class ShootVictimsPlayer : public LevelPlayer {
         double since = 0;
         int tries = 0;
         while (Seat::Reads("STOP") && IsSightShown()) {
+            if (target && !IsMarked(*target))
+                seat.Shot("hit");
             if (!target || !IsMarked(*target) || Time::RealNow() - since > PatienceSeconds) {
                 target = Choose(target);
                 since = Time::RealNow();
