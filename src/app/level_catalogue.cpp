@@ -8,6 +8,7 @@
 #include "minigames/CookieGame/cookie_game_template.hpp"
 #include "minigames/CookieGame/cookie_screens_template.hpp"
 #include "minigames/MatchGame/match_game_template.hpp"
+#include "minigames/ShootVictims/shoot_victims_template.hpp"
 
 using namespace Game;
 
@@ -20,6 +21,7 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_CarSleeping", CarSleepingTemplate);
     Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
     Resources::Register("Levels/Level_MatchGame", Minigames::MatchGame::MatchGameTemplate);
+    Resources::Register("Levels/Level_ShootVictims", ShootVictimsTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {

@@ -9,6 +9,8 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"MainGame", MakeMainGamePlayer},       {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
     {"CarSleeping", MakeCarSleepingPlayer}, {"CookieGame", MakeCookieGamePlayer},
     {"MatchGame", MakeMatchGamePlayer},
+    {"MainGame", MakeMainGamePlayer},
+    {"ShootVictims", MakeShootVictimsPlayer},
 };
 
 } // namespace

@@ -15,5 +15,6 @@ std::unique_ptr<LevelPlayer> MakeBurnCoffinGamePlayer();
 std::unique_ptr<LevelPlayer> MakeCarSleepingPlayer();
 std::unique_ptr<LevelPlayer> MakeCookieGamePlayer();
 std::unique_ptr<LevelPlayer> MakeMatchGamePlayer();
+std::unique_ptr<LevelPlayer> MakeShootVictimsPlayer();
 
 } // namespace Playtest

@@ -1,0 +1,116 @@
+#include "app/boot_scene.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/main_game/projectile.hpp"
+#include "minigames/ShootVictims/shoot_victims_enemy_controller.hpp"
+#include "minigames/ShootVictims/shoot_victims_finish_line_behaviour.hpp"
+#include "minigames/ShootVictims/shoot_victims_level_end_controller.hpp"
+#include "minigames/ShootVictims/shoot_victims_projectile_controller.hpp"
+#include "minigames/ShootVictims/shoot_victims_watcher_controller.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/world.hpp"
+
+#include <nlohmann/json.hpp>
+
+using namespace Engine;
+using namespace Game::Scripts::Behaviours;
+using namespace Game::Scripts::Controllers;
+using namespace Game::Minigames::ShootVictims;
+using namespace Game::Minigames::ShootVictims::Controller;
+
+namespace {
+
+LaunchPlan GuardLevelPlan(const std::filesystem::path& folder) {
+    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), folder, 1);
+    const nlohmann::json settings{{"sequentialGameOrder", "ShootVictims"}, {"isChooseSideEnabled", false}};
+    plan.beforeScene.insert(plan.beforeScene.begin(),
+                            {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
+    return plan;
+}
+
+/// The shipped game, once the guard's level is on screen.
+class ShootVictimsRules : public testing::Test {
+protected:
+    ShootVictimsRules() : world(GuardLevelPlan(folder.Path())) {
+        EXPECT_TRUE(
+            world.AdvanceUntil([] { return static_cast<bool>(Scene::Find<ShootVictimsLevelEndController>()); }));
+        world.Advance(1s);
+        levelEnd = Scene::Find<ShootVictimsLevelEndController>();
+        finishLine = Scene::Find<ShootVictimsFinishLineBehaviour>();
+        runners = Scene::FindAll<ShootVictimsEnemyController>();
+        projectiles = Scene::FindAll<Projectile>(Inactive::Include);
+    }
+
+    /// Sends a cork at each, one after another, and lets them land.
+    void Shoot(const std::vector<Ref<ShootVictimsEnemyController>>& targets) {
+        for (const Ref<ShootVictimsEnemyController>& target : targets) {
+            projectiles[_next++ % projectiles.size()]->MoveTargetObject(target, 0.1f, false);
+            world.Advance(200ms);
+        }
+    }
+
+    void CarryOverTheLine(ShootVictimsEnemyController& runner) {
+        runner.Object().SetPosition(finishLine->Object().Position());
+        world.Advance(100ms);
+    }
+
+    TemporaryFolder folder;
+    World world;
+    Ref<ShootVictimsLevelEndController> levelEnd;
+    Ref<ShootVictimsFinishLineBehaviour> finishLine;
+    std::vector<Ref<ShootVictimsEnemyController>> runners;
+    std::vector<Ref<Projectile>> projectiles;
+
+private:
+    std::size_t _next = 0;
+};
+
+TEST_F(ShootVictimsRules, BeforeTheFirstTouchTheLightStaysRedAndNobodyRuns) {
+    const Vec3 before = runners.front()->Object().Position();
+    world.Advance(5s);
+    EXPECT_EQ(ShootVictimsWatcherController::Instance->GetCurrentLightType(), LightType::Red);
+    EXPECT_NEAR(glm::distance(runners.front()->Object().Position(), before), 0, 0.05f);
+}
+
+TEST_F(ShootVictimsRules, ARunnerIsCountedOnceWhetherShotTwiceOrCarriedOverTheLineAfterItFell) {
+    ASSERT_GE(projectiles.size(), 2u);
+    const int alive = levelEnd->CurrentAliveEnemyCount();
+    ASSERT_EQ(alive, static_cast<int>(runners.size()));
+    projectiles[0]->MoveTargetObject(runners[0], 0.2f, false);
+    projectiles[1]->MoveTargetObject(runners[0], 0.25f, false);
+    world.Advance(1s);
+    EXPECT_EQ(levelEnd->CurrentAliveEnemyCount(), alive - 1);
+
+    CarryOverTheLine(*runners[0]);
+    EXPECT_EQ(finishLine->FinishedEnemiesCount(), 0);
+
+    CarryOverTheLine(*runners[1]);
+    CarryOverTheLine(*runners[1]);
+    Shoot({runners[1]});
+    EXPECT_EQ(finishLine->FinishedEnemiesCount(), 1);
+    EXPECT_EQ(levelEnd->CurrentAliveEnemyCount(), alive - 1);
+}
+
+TEST_F(ShootVictimsRules, TheLevelIsWonWhenTheLastOfTheLivingCrosses) {
+    Shoot({runners.begin() + 3, runners.end()});
+    CarryOverTheLine(*runners[0]);
+    CarryOverTheLine(*runners[1]);
+    EXPECT_FALSE(Scene::Find<LevelBehaviour>()->HasEnded());
+    CarryOverTheLine(*runners[2]);
+    EXPECT_TRUE(Scene::Find<LevelBehaviour>()->HasEnded());
+}
+
+TEST_F(ShootVictimsRules, WithFewerRunnersLeftThanVictimsEachRedTakesThemAllAndNeverMoreAgain) {
+    auto* shooter = ShootVictimsProjectileController::Instance.Get();
+    ASSERT_EQ(shooter->DistanceIncludeCount(), 3);
+    Shoot({runners.begin() + 2, runners.end()});
+    world.Press({540, 600});
+    world.Step();
+    world.Release();
+    ASSERT_TRUE(world.AdvanceUntil([&] { return !shooter->EnemiesSelectedAsVictim.empty(); }, 10s));
+    EXPECT_EQ(shooter->EnemiesSelectedAsVictim.size(), 2u);
+    EXPECT_EQ(shooter->DistanceIncludeCount(), 2);
+    EXPECT_TRUE(runners[0]->IsVictim() && runners[1]->IsVictim());
+}
+
+} // namespace
