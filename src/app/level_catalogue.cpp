@@ -3,6 +3,7 @@
 #include "engine/scene/resources.hpp"
 #include "game/flow/level_template.hpp"
 #include "game/main_game/main_game_template.hpp"
+#include "minigames/SlapGame/slap_game_template.hpp"
 
 using namespace Game;
 
@@ -11,9 +12,12 @@ namespace App {
 void RegisterLevels() {
     Resources::Register("ChooseSide/ChooseSide", ChooseSideTemplate);
     Resources::Register("Levels/Level_MainGame", MainGameTemplate);
+    Resources::Register("Levels/Level_SlapGame", Minigames::SlapMiniGame::SlapGameTemplate);
 }
 
-void AddMinigameDisplays(SceneObject& /*inGamePanel*/, InGamePanelSlots& /*slots*/) {}
+void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
+    slots.SlapUI = Minigames::SlapMiniGame::AddSlapGameUI(inGamePanel);
+}
 
 void AddMinigamePanels(const NavigationRig& /*rig*/) {}
 

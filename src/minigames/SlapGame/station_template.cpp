@@ -1,0 +1,147 @@
+#include "art/props.hpp"
+#include "art/shapes.hpp"
+#include "minigames/SlapGame/slap_game_template.hpp"
+#include "minigames/SlapGame/subway_train_movement.hpp"
+
+namespace Game::Minigames::SlapMiniGame {
+namespace {
+
+using namespace Shapes;
+
+constexpr float TrackX = 3.2f;
+constexpr float RailTop = -0.62f;
+/// Sleepers are laid only as far as the fog lets them be seen.
+constexpr float TrackFrom = -12;
+constexpr float TrackTo = 60;
+constexpr Rgba Stone = Rgba::Hex(0xDCD3C4);
+
+void AddPlatform(SceneObject& parent) {
+    Shape platform;
+    platform.Add(RoundedBox({2 * PlatformHalfWidth, 1.2f, PlatformLength}, 0.06f), Palette::Navy,
+                 {.at = {0, -0.6f, 0}});
+    platform.Add(Ground({2 * PlatformHalfWidth - 0.5f, PlatformLength - 0.2f}), Palette::Cream, {.at = {0, 0.002f, 0}});
+    for (const float side : {-1.0f, 1.0f})
+        platform.Add(Ground({0.2f, PlatformLength - 0.2f}), Palette::Sunflower,
+                     {.at = {side * (PlatformHalfWidth - 0.15f), 0.004f, 0}});
+    // Paving, in squares of two shades.
+    for (float z = -PlatformLength / 2 + 0.8f; z < PlatformLength / 2; z += 1.6f)
+        platform.Add(Ground({2 * PlatformHalfWidth - 0.6f, 0.06f}), Stone, {.at = {0, 0.004f, z}});
+    AddMesh(parent, "Platform", platform).castsShadow = false;
+}
+
+void AddTrack(Shape& tracks, float x) {
+    tracks.Add(RoundedBox({2.6f, 0.3f, TrackTo - TrackFrom}, 0.1f), Palette::Wood.Darker(0.25f),
+               {.at = {x, RailTop - 0.25f, (TrackFrom + TrackTo) / 2}});
+    const Shape sleeper = RoundedBox({1.9f, 0.08f, 0.24f}, 0.03f);
+    for (float z = TrackFrom; z < TrackTo; z += 0.7f)
+        tracks.Add(sleeper, Palette::Wood.Darker(0.45f), {.at = {x, RailTop - 0.08f, z}});
+    for (const float side : {-0.6f, 0.6f})
+        tracks.Add(RoundedBox({0.09f, 0.1f, TrackTo - TrackFrom}, 0.02f), Rgba::Hex(0x9AA3B5),
+                   {.at = {x + side, RailTop - 0.02f, (TrackFrom + TrackTo) / 2}});
+}
+
+Shape Carriage(Rgba body, bool hasNose) {
+    constexpr float Length = 4.6f;
+    constexpr float Height = 2.3f;
+    Shape carriage;
+    carriage.Add(RoundedBox({2.3f, Height, Length}, 0.3f, 2), body, {.at = {0, Height / 2 + 0.35f, 0}});
+    carriage.Add(RoundedBox({2.1f, 0.25f, Length - 0.3f}, 0.1f), Palette::Cream, {.at = {0, Height + 0.45f, 0}});
+    carriage.Add(RoundedBox({2.36f, 0.18f, Length - 0.2f}, 0.06f), Palette::Cream, {.at = {0, 0.95f, 0}});
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {-1.5f, 0.0f, 1.5f})
+            carriage.Add(RoundedBox({0.06f, 0.8f, 1.0f}, 0.05f), Palette::Ink.Lighter(0.25f),
+                         {.at = {side * 1.16f, 1.75f, z}});
+        for (const float z : {-1.6f, 1.6f})
+            carriage.Add(Cylinder(0.32f, 0.14f, 0.04f, 10), Palette::Ink,
+                         {.at = {side * 0.95f, 0.3f, z}, .turn = {0, 0, 90}});
+    }
+    if (hasNose) {
+        carriage.Add(RoundedBox({2.1f, 1.0f, 0.1f}, 0.05f), Palette::Ink.Lighter(0.25f),
+                     {.at = {0, 1.85f, Length / 2 + 0.02f}});
+        for (const float side : {-0.7f, 0.7f})
+            carriage.Add(Sphere(0.14f, 8), Palette::Sunflower, {.at = {side, 0.95f, Length / 2 + 0.05f}});
+    }
+    return carriage;
+}
+
+/// A train of three carriages that runs towards +z.
+MeshPtr Train(Rgba body) {
+    Shape train;
+    train.Add(Carriage(body, true), {.at = {0, 0, 4.8f}});
+    train.Add(Carriage(body, false));
+    train.Add(Carriage(body, true), {.at = {0, 0, -4.8f}, .turn = {0, 180, 0}});
+    return train.Build();
+}
+
+void AddTrains(SceneObject& parent) {
+    SceneObject& trains = parent.AddChild("Trains");
+    MeshRenderer& first =
+        AddMesh(trains, "Train1", Train(Palette::Coral), {.at = {TrackX, RailTop, 70}, .turn = {0, 180, 0}});
+    MeshRenderer& second = AddMesh(trains, "Train2", Train(Palette::Sky), {.at = {-TrackX, RailTop, -70}});
+    first.castsShadow = second.castsShadow = false;
+    trains.Add<Scripts::SubwayTrainMovement>(Scripts::SubwayTrainValues{first.Object(), second.Object()});
+}
+
+/// A roof on posts down the middle of the platform, with the station's name.
+void AddCanopy(SceneObject& parent) {
+    constexpr float Height = 2.6f;
+    Shape canopy;
+    canopy.Add(RoundedBox({3.0f, 0.16f, 18}, 0.07f), Palette::Sky, {.at = {0, Height, 5}});
+    canopy.Add(RoundedBox({3.2f, 0.1f, 18.2f}, 0.05f), Palette::Cream, {.at = {0, Height + 0.12f, 5}});
+    for (const float z : {-3.0f, 3.0f, 9.0f}) {
+        canopy.Add(Cylinder(0.07f, Height, 0.02f, 8), Palette::Navy, {.at = {0, Height / 2, z}});
+        canopy.Add(Cylinder(0.16f, 0.06f, 0.02f, 10), Palette::Navy, {.at = {0, 0.03f, z}});
+    }
+    // A bench each side of the far posts.
+    for (const float z : {3.0f, 9.0f})
+        for (const float side : {-1.0f, 1.0f}) {
+            canopy.Add(RoundedBox({0.4f, 0.06f, 1.4f}, 0.03f), Palette::Coral, {.at = {side * 0.45f, 0.42f, z}});
+            canopy.Add(RoundedBox({0.06f, 0.4f, 1.4f}, 0.03f), Palette::Coral,
+                       {.at = {side * 0.64f, 0.65f, z}, .turn = {0, 0, side * -10}});
+            for (const float end : {-0.55f, 0.55f})
+                canopy.Add(RoundedBox({0.36f, 0.42f, 0.06f}, 0.02f), Palette::Navy,
+                           {.at = {side * 0.45f, 0.21f, z + end}});
+        }
+    canopy.Add(RoundedBox({2.2f, 0.5f, 0.1f}, 0.06f), Palette::Navy, {.at = {0, Height - 0.5f, 6}});
+    SceneObject& roof = AddMesh(parent, "Canopy", canopy).Object();
+    AddWorldText(roof, "TOY JUNCTION", 0.3f, {.at = {0, Height - 0.5f, 5.94f}}, Palette::Sunflower);
+    AddMesh(roof, "Clock", Cylinder(0.28f, 0.08f, 0.03f, 16), {.at = {0, Height - 0.3f, -3}, .turn = {90, 0, 0}},
+            {Palette::Cream});
+}
+
+/// The playroom that the railway is laid out in.
+void AddPlayroom(SceneObject& parent) {
+    AddMesh(parent, "Floor", Ground({600, 600}, {60, 30}), {.at = {0, -1.2f, 40}}, {.texture = Props::FloorBoards()})
+        .castsShadow = false;
+    RandomStream random{23};
+    Shape toys;
+    for (int index = 0; index < 8; ++index) {
+        const float side = index % 2 == 0 ? -1.0f : 1.0f;
+        const Vec3 at{side * random.Float(9, 16), -1.2f, 12 + 9 * static_cast<float>(index)};
+        toys.Add(Props::Stack(random, random.Int(1, 4)), {.at = at, .scale = Vec3{2.4f}});
+    }
+    toys.Add(Props::Tree(Palette::Mint.Darker(0.1f)), {.at = {-8, -1.2f, 30}, .scale = Vec3{3}});
+    toys.Add(Props::Tree(Palette::Mint.Darker(0.1f)), {.at = {9, -1.2f, 44}, .scale = Vec3{3.4f}});
+    toys.Add(Props::Ball(Palette::Violet), {.at = {14, -1.2f, 70}, .scale = Vec3{9}});
+    AddMesh(parent, "Toys", toys).castsShadow = false;
+    const MeshPtr cloud = Props::Cloud().Build();
+    for (const Vec3& at : {Vec3{-18, 24, 70}, Vec3{16, 30, 90}})
+        AddMesh(parent, "Cloud", cloud, {.at = at, .scale = Vec3{6}}, {.glow = 0.7f, .takesFog = false}).castsShadow =
+            false;
+}
+
+} // namespace
+
+void AddStation(SceneObject& parent) {
+    SceneObject& station = parent.AddChild("Station");
+    AddPlatform(station);
+    Shape tracks;
+    AddTrack(tracks, TrackX);
+    AddTrack(tracks, -TrackX);
+    AddMesh(station, "Tracks", tracks).castsShadow = false;
+    AddTrains(station);
+    AddCanopy(station);
+    AddPlayroom(station);
+}
+
+} // namespace Game::Minigames::SlapMiniGame
