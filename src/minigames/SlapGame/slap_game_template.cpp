@@ -22,7 +22,7 @@ using namespace Scripts;
 constexpr float ManScale = 0.62f;
 const Vec3 ManAt{0, 0, 0.55f};
 /// Where the player's eyes are; the player faces +z.
-const Vec3 EyesAt{0, 0.95f, -0.6f};
+const Vec3 EyesAt{0, 0.95f, -0.85f};
 constexpr float TileSide = 0.34f;
 constexpr float TileThickness = 0.034f;
 constexpr float ThrownTileSide = 0.2f;
@@ -61,7 +61,7 @@ Ref<FlipTileBehaviour> AddFlipTile(SceneObject& parent) {
                             .SetTag(TileTag)
                             .SetLayer(SlapLayers::Tile);
     tile.Add<RigidBody>(BodySettings{.isKinematic = true, .mass = 0.3f, .isContinuous = true});
-    tile.Add<BoxCollider>(Vec3{TileSide, TileThickness, TileSide});
+    tile.Add<BoxCollider>(Vec3{TileSide, TileThickness, TileSide}).friction = 1;
     ParticleSettings burst = Effects::Sparkles(Palette::Sunflower);
     burst.burst = 30;
     ParticleSystem& flip = AddEffect(parent, burst, {.at = {0, 0.05f, 0}, .scale = Vec3{0.35f}});
@@ -74,7 +74,7 @@ TileParts AddTiles(SceneObject& parent) {
     AddGround(parent);
     TileParts parts{.flipTile = AddFlipTile(parent)};
 
-    SceneObject& hand = parent.AddChild("ThrowHand", {.at = {0.17f, 0.6f, -0.55f}, .turn = {-55, -12, 0}});
+    SceneObject& hand = parent.AddChild("ThrowHand", {.at = {0.3f, 0.5f, -0.68f}, .turn = {-55, -12, 0}});
     AddMesh(hand, "Arm", LimbMeshOf(Outfit::Player, Bone::RightArm), {.scale = Vec3{ManScale}}, PlayerSkin())
         .castsShadow = false;
     SceneObject& tile = AddMesh(hand, "ThrowTile", TileShape(ThrownTileSide, 0.025f, Palette::Sunflower),
@@ -82,8 +82,10 @@ TileParts AddTiles(SceneObject& parent) {
                             .Object()
                             .SetLayer(SlapLayers::ThrownTile);
     tile.Add<RigidBody>(BodySettings{.isKinematic = true, .mass = ThrownTileKilograms, .isContinuous = true});
-    tile.Add<BoxCollider>(Vec3{ThrownTileSide, 0.025f, ThrownTileSide}).meets =
-        MaskOf(Game::Layers::Ground, SlapLayers::Tile);
+    Collider& shape = tile.Add<BoxCollider>(Vec3{ThrownTileSide, 0.025f, ThrownTileSide});
+    shape.meets = MaskOf(Game::Layers::Ground, SlapLayers::Tile);
+    // Enough grip to stop where it lands, rather than slide on across the platform.
+    shape.friction = 2;
     parts.throwTile = tile.Add<ThrowingTileBehaviour>();
     parts.hand = hand;
     return parts;
@@ -135,7 +137,7 @@ AnimatorGraphPtr HandRigGraph() {
                                        {1.0f, Vec3{-0.5f, 0.3f, 0.3f}}});
     });
     const ClipPtr rub = RigClip(1.2f, true, [](std::span<JointKey> goals, float phase) {
-        goals[0].shift = Vec3{-0.12f, 0.72f, 0.22f} + Vec3{0, 0.04f, 0} * Wave(phase * 2);
+        goals[0].shift = Vec3{0.06f, 0.72f, 0.12f} + Vec3{0, 0.04f, 0} * Wave(phase * 2);
         goals[1].shift = Vec3{1.4f, 0.2f, -0.3f};
     });
     using When::Triggered;
@@ -237,12 +239,12 @@ Ref<SlapGamePrizeSelection> AddPrizes(SceneObject& parent) {
         SceneObject& prize = prizes.AddChild(name, {.at = {x, 0.68f, 0.12f}, .turn = {12, 0, 0}, .scale = Vec3{0.1f}})
                                  .SetLayer(SlapLayers::Prize);
         AddMesh(prize, "Shape", shape).castsShadow = false;
-        AddWorldText(prize, caption, 0.5f, {.at = {0, -0.85f, -0.2f}});
+        AddWorldText(prize, caption, 0.42f, {.at = {0, -0.8f, -0.2f}});
         prize.Add<BoxCollider>(Vec3{1.6f, 2.2f, 0.6f}, Vec3{0, 0, 0});
         return prize;
     };
-    SceneObject& slap = add("SlapPrize", SlapPrize(), "SLAP", -0.13f);
-    SceneObject& money = add("CashPrize", CashPrize(), "CASH", 0.13f);
+    SceneObject& slap = add("SlapPrize", SlapPrize(), "SLAP", -0.11f);
+    SceneObject& money = add("CashPrize", CashPrize(), "CASH", 0.11f);
     return prizes.Add<SlapGamePrizeSelection>(PrizeSelectionValues{slap, money, MaskOf(SlapLayers::Prize)});
 }
 
@@ -266,10 +268,10 @@ void SlapGameTemplate(SceneObject& root) {
 
     SceneObject& game = root.AddChild("Game");
     const Lens lens{.fieldOfView = 60, .nearest = 0.05f, .farthest = 200};
-    VirtualCamera& throwCam = AddCamera(game, {0, 1.0f, -0.62f}, {0, 0, 0.2f}, {.lens = lens});
-    VirtualCamera& slapCam = AddCamera(game, EyesAt, ManAt + Vec3{0, 0.78f, 0}, {.lens = lens});
-    SceneObject& slapped = game.AddChild("Slapped", {.at = EyesAt + Vec3{-0.1f, -0.03f, -0.03f}});
-    slapped.SetRotation(slapCam.Object().Rotation() * Euler({4, -28, 12}));
+    VirtualCamera& throwCam = AddCamera(game, {0, 1.25f, -0.95f}, {0, 0.1f, 0.3f}, {.lens = lens});
+    VirtualCamera& slapCam = AddCamera(game, EyesAt, ManAt + Vec3{0, 0.66f, 0}, {.lens = lens});
+    SceneObject& slapped = game.AddChild("Slapped", {.at = EyesAt + Vec3{-0.06f, -0.02f, 0}});
+    slapped.SetRotation(slapCam.Object().Rotation() * Euler({2, -10, 7}));
     game.Add<SlapGameCamController>(SlapGameCamValues{slapCam, throwCam, slapped});
     game.Add<SlapGamePlayerController>(SlapGamePlayerValues{
         ._crossHair = aim.crossHair,

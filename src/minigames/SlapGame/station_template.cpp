@@ -13,13 +13,14 @@ constexpr float RailTop = -0.62f;
 /// Sleepers are laid only as far as the fog lets them be seen.
 constexpr float TrackFrom = -12;
 constexpr float TrackTo = 60;
-constexpr Rgba Stone = Rgba::Hex(0xDCD3C4);
+constexpr Rgba Paving = Rgba::Hex(0xCDE8F6);
+constexpr Rgba Stone = Rgba::Hex(0xF2F8FC);
 
 void AddPlatform(SceneObject& parent) {
     Shape platform;
     platform.Add(RoundedBox({2 * PlatformHalfWidth, 1.2f, PlatformLength}, 0.06f), Palette::Navy,
                  {.at = {0, -0.6f, 0}});
-    platform.Add(Ground({2 * PlatformHalfWidth - 0.5f, PlatformLength - 0.2f}), Palette::Cream, {.at = {0, 0.002f, 0}});
+    platform.Add(Ground({2 * PlatformHalfWidth - 0.5f, PlatformLength - 0.2f}), Paving, {.at = {0, 0.002f, 0}});
     for (const float side : {-1.0f, 1.0f})
         platform.Add(Ground({0.2f, PlatformLength - 0.2f}), Palette::Sunflower,
                      {.at = {side * (PlatformHalfWidth - 0.15f), 0.004f, 0}});
@@ -82,31 +83,32 @@ void AddTrains(SceneObject& parent) {
     trains.Add<Scripts::SubwayTrainMovement>(Scripts::SubwayTrainValues{first.Object(), second.Object()});
 }
 
-/// A roof on posts down the middle of the platform, with the station's name.
+/// A roof on two rows of posts along the platform, with benches that face the tracks and the station's name.
 void AddCanopy(SceneObject& parent) {
     constexpr float Height = 2.6f;
+    constexpr float PostX = 1.35f;
     Shape canopy;
-    canopy.Add(RoundedBox({3.0f, 0.16f, 18}, 0.07f), Palette::Sky, {.at = {0, Height, 5}});
-    canopy.Add(RoundedBox({3.2f, 0.1f, 18.2f}, 0.05f), Palette::Cream, {.at = {0, Height + 0.12f, 5}});
-    for (const float z : {-3.0f, 3.0f, 9.0f}) {
-        canopy.Add(Cylinder(0.07f, Height, 0.02f, 8), Palette::Navy, {.at = {0, Height / 2, z}});
-        canopy.Add(Cylinder(0.16f, 0.06f, 0.02f, 10), Palette::Navy, {.at = {0, 0.03f, z}});
-    }
-    // A bench each side of the far posts.
-    for (const float z : {3.0f, 9.0f})
-        for (const float side : {-1.0f, 1.0f}) {
-            canopy.Add(RoundedBox({0.4f, 0.06f, 1.4f}, 0.03f), Palette::Coral, {.at = {side * 0.45f, 0.42f, z}});
-            canopy.Add(RoundedBox({0.06f, 0.4f, 1.4f}, 0.03f), Palette::Coral,
-                       {.at = {side * 0.64f, 0.65f, z}, .turn = {0, 0, side * -10}});
-            for (const float end : {-0.55f, 0.55f})
-                canopy.Add(RoundedBox({0.36f, 0.42f, 0.06f}, 0.02f), Palette::Navy,
-                           {.at = {side * 0.45f, 0.21f, z + end}});
+    canopy.Add(RoundedBox({3.2f, 0.16f, 20}, 0.07f), Palette::Sky, {.at = {0, Height, 6}});
+    canopy.Add(RoundedBox({3.4f, 0.1f, 20.2f}, 0.05f), Palette::Cream, {.at = {0, Height + 0.12f, 6}});
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {-3.0f, 3.0f, 9.0f, 15.0f}) {
+            canopy.Add(Cylinder(0.07f, Height, 0.02f, 8), Palette::Navy, {.at = {side * PostX, Height / 2, z}});
+            canopy.Add(Cylinder(0.16f, 0.06f, 0.02f, 10), Palette::Navy, {.at = {side * PostX, 0.03f, z}});
         }
-    canopy.Add(RoundedBox({2.2f, 0.5f, 0.1f}, 0.06f), Palette::Navy, {.at = {0, Height - 0.5f, 6}});
-    SceneObject& roof = AddMesh(parent, "Canopy", canopy).Object();
-    AddWorldText(roof, "TOY JUNCTION", 0.3f, {.at = {0, Height - 0.5f, 5.94f}}, Palette::Sunflower);
-    AddMesh(roof, "Clock", Cylinder(0.28f, 0.08f, 0.03f, 16), {.at = {0, Height - 0.3f, -3}, .turn = {90, 0, 0}},
-            {Palette::Cream});
+        for (const float z : {6.0f, 12.0f}) {
+            const float x = side * 0.95f;
+            canopy.Add(RoundedBox({0.4f, 0.06f, 1.4f}, 0.03f), Palette::Coral, {.at = {x, 0.42f, z}});
+            canopy.Add(RoundedBox({0.06f, 0.4f, 1.4f}, 0.03f), Palette::Coral,
+                       {.at = {x - side * 0.19f, 0.65f, z}, .turn = {0, 0, side * 10}});
+            for (const float end : {-0.55f, 0.55f})
+                canopy.Add(RoundedBox({0.36f, 0.42f, 0.06f}, 0.02f), Palette::Navy, {.at = {x, 0.21f, z + end}});
+        }
+    }
+    canopy.Add(RoundedBox({2.2f, 0.5f, 0.1f}, 0.06f), Palette::Navy, {.at = {0, Height - 0.35f, 7}});
+    MeshRenderer& roof = AddMesh(parent, "Canopy", canopy);
+    // Its shade would grey the whole platform.
+    roof.castsShadow = false;
+    AddWorldText(roof.Object(), "TOY JUNCTION", 0.3f, {.at = {0, Height - 0.35f, 6.94f}}, Palette::Sunflower);
 }
 
 /// The playroom that the railway is laid out in.

@@ -34,20 +34,30 @@ class SlapGamePlayer : public LevelPlayer {
     }
 
     void Throw(Seat& seat) {
-        if (_throws == 0 && _plannedMiss < 0)
+        if (_throws == 0 && _plannedMiss < -1)
             _plannedMiss = seat.whim.Int(-1, 2);
+        if (!std::exchange(_isAiming, true)) {
+            // A tap in the first two seconds is not yet taken; now and then the player tries one.
+            if (seat.whim.Int(0, 4) == 0)
+                seat.Tap(Thumb);
+            seat.Wait(seat.whim.Float(2.1f, 2.6f));
+        }
         const bool aimsToHit = seat.wantsToWin && _throws % 2 != _plannedMiss;
         if (aimsToHit) {
             seat.WaitUntil(IsCrossHairGreen, 15);
             seat.Shot("aim");
         } else {
-            seat.WaitUntil([] { return !IsCrossHairGreen() && PixelsFromTarget() > 300; }, 15);
+            seat.Shot("sweep");
+            // Well clear of the target if it can, and in any case not green.
+            seat.WaitUntil([] { return !IsCrossHairGreen() && PixelsFromTarget() > 150; }, 6);
+            seat.WaitUntil([] { return !IsCrossHairGreen(); }, 15);
         }
         seat.Tap(Thumb);
         seat.Wait(0.05f);
         if (IsShown("CrossHair"))
             return; // Too early: the tap was not taken yet.
         ++_throws;
+        _isAiming = false;
         seat.Wait(0.3f);
         seat.Shot(aimsToHit ? "hit" : "miss");
         if (!aimsToHit) {
@@ -74,11 +84,15 @@ class SlapGamePlayer : public LevelPlayer {
         const bool isLastThrow = _throws % 2 == 0;
         const bool slaps = isLastThrow || seat.whim.Int(0, 2) == 0;
         seat.Tap(Seat::ScreenOf(Scene::FindNamed(slaps ? "SlapPrize" : "CashPrize")->Position()));
+        seat.Wait(0.04f);
+        if (slaps)
+            seat.Shot("slapping");
         seat.Wait(0.8f);
         seat.Shot(slaps ? (isLastThrow ? "knockout" : "slap") : "cash");
     }
 
     int _throws = 0;
+    bool _isAiming = false;
     /// Which throw of a series the winner misses, or -1 for none.
     int _plannedMiss = -2;
 };
