@@ -152,38 +152,6 @@ AnimatorGraphPtr HandRigGraph() {
                                        {"", "GetSlap", {Triggered("GetSlap")}, 0.08f}}}});
 }
 
-Ref<ManInSuitBehaviour> AddManInSuit(SceneObject& parent) {
-    SceneObject& man = parent.AddChild("ManInSuit", {.at = ManAt, .turn = {0, 180, 0}, .scale = Vec3{ManScale}});
-    const Figure figure = MakeFigure(man, {.outfit = Outfit::Suit});
-    AddRagdoll(figure, {.layer = Game::Layers::Ragdoll, .meets = MaskOf(Game::Layers::Ground), .limbKilograms = 2});
-    AddMesh(figure[Bone::Spine], "Tie",
-            Shape{}.Add(Flat({{0, 0.02f}, {0.05f, -0.06f}, {0, -0.3f}, {-0.05f, -0.06f}}), Palette::Stop),
-            {.at = {0, 0.36f, 0.205f}, .turn = {-90, 0, 0}});
-
-    const Vec3 handRest = RestOf(Bone::Spine).offset + RestOf(Bone::RightArm).offset +
-                          RestOf(Bone::RightForeArm).offset + RestOf(Bone::RightHand).offset +
-                          RestOf(Bone::Hips).offset;
-    SceneObject& rig = man.AddChild("HandRig");
-    SceneObject& handGoal = rig.AddChild("HandGoal", {.at = handRest});
-    SceneObject& lookGoal = rig.AddChild("LookGoal", {.at = {0, 1.45f, 2}});
-    auto& rigAnimator = rig.Add<Animator>(std::vector<Ref<SceneObject>>{handGoal, lookGoal}, HandRigGraph());
-    auto& constraint = man.Add<HandRigConstraint>(HandRigValues{._bodyAnimator = figure.animator,
-                                                                ._hand = figure[Bone::RightHand],
-                                                                ._handGoal = handGoal,
-                                                                ._elbowBend = man.Rotation() * Vec3{1, -0.6f, -0.4f},
-                                                                ._head = figure[Bone::Head],
-                                                                ._lookGoal = lookGoal});
-
-    SceneObject& blast = man.AddChild("MoneyBlast", {.at = {0, 0.9f, 0.5f}, .scale = Vec3{0.5f}}).SetActive(false);
-    AddEffect(blast, Effects::OnActivation(Effects::CoinFountain()));
-    ParticleSettings stars = Effects::Sparkles(Palette::Sunflower);
-    stars.burst = 40;
-    ParticleSystem& slapped = AddEffect(figure[Bone::Head], stars, {.at = HeadCenter, .scale = Vec3{0.7f}});
-
-    man.Add<SlapGameRagDollController>(SlapGameRagDollValues{figure[Bone::Head].Get<RigidBody>()});
-    return man.Add<ManInSuitBehaviour>(ManInSuitValues{rigAnimator, figure.animator, constraint, blast, slapped});
-}
-
 /// The player's own right arm, which swings in from below the view.
 Ref<Animator> AddSlapHand(SceneObject& parent) {
     SceneObject& rig = parent.AddChild("SlapHand");
@@ -257,6 +225,38 @@ Sky StationSky() {
 }
 
 } // namespace
+
+Ref<ManInSuitBehaviour> AddManInSuit(SceneObject& parent) {
+    SceneObject& man = parent.AddChild("ManInSuit", {.at = ManAt, .turn = {0, 180, 0}, .scale = Vec3{ManScale}});
+    const Figure figure = MakeFigure(man, {.outfit = Outfit::Suit});
+    AddRagdoll(figure, {.layer = Game::Layers::Ragdoll, .meets = MaskOf(Game::Layers::Ground), .limbKilograms = 2});
+    AddMesh(figure[Bone::Spine], "Tie",
+            Shape{}.Add(Flat({{0, 0.02f}, {0.05f, -0.06f}, {0, -0.3f}, {-0.05f, -0.06f}}), Palette::Stop),
+            {.at = {0, 0.36f, 0.205f}, .turn = {-90, 0, 0}});
+
+    const Vec3 handRest = RestOf(Bone::Spine).offset + RestOf(Bone::RightArm).offset +
+                          RestOf(Bone::RightForeArm).offset + RestOf(Bone::RightHand).offset +
+                          RestOf(Bone::Hips).offset;
+    SceneObject& rig = man.AddChild("HandRig");
+    SceneObject& handGoal = rig.AddChild("HandGoal", {.at = handRest});
+    SceneObject& lookGoal = rig.AddChild("LookGoal", {.at = {0, 1.45f, 2}});
+    auto& rigAnimator = rig.Add<Animator>(std::vector<Ref<SceneObject>>{handGoal, lookGoal}, HandRigGraph());
+    auto& constraint = man.Add<HandRigConstraint>(HandRigValues{._bodyAnimator = figure.animator,
+                                                                ._hand = figure[Bone::RightHand],
+                                                                ._handGoal = handGoal,
+                                                                ._elbowBend = man.Rotation() * Vec3{1, -0.6f, -0.4f},
+                                                                ._head = figure[Bone::Head],
+                                                                ._lookGoal = lookGoal});
+
+    SceneObject& blast = man.AddChild("MoneyBlast", {.at = {0, 0.9f, 0.5f}, .scale = Vec3{0.5f}}).SetActive(false);
+    AddEffect(blast, Effects::OnActivation(Effects::CoinFountain()));
+    ParticleSettings stars = Effects::Sparkles(Palette::Sunflower);
+    stars.burst = 40;
+    ParticleSystem& slapped = AddEffect(figure[Bone::Head], stars, {.at = HeadCenter, .scale = Vec3{0.7f}});
+
+    man.Add<SlapGameRagDollController>(SlapGameRagDollValues{figure[Bone::Head].Get<RigidBody>()});
+    return man.Add<ManInSuitBehaviour>(ManInSuitValues{rigAnimator, figure.animator, constraint, blast, slapped});
+}
 
 void SlapGameTemplate(SceneObject& root) {
     MakeLevel<SlapGameLevelBehaviour>(root, {._skybox = StationSky(), ._blendSeconds = 0.9f}, Vec3{52, -35, 0});

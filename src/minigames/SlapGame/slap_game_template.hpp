@@ -3,6 +3,7 @@
 #include "game/layers.hpp"
 #include "game/ui/in_game_panel.hpp"
 #include "minigames/SlapGame/flip_tile_behaviour.hpp"
+#include "minigames/SlapGame/man_in_suit_behaviour.hpp"
 #include "minigames/SlapGame/throwing_tile_behaviour.hpp"
 
 /// The slap game's set: a model-railway platform between two tracks, with the tiles on the ground between the player
@@ -28,6 +29,9 @@ struct TileParts {
 
 /// The ground that every throw lands on, the target tile, and the player's hand with the tile to throw.
 TileParts AddTiles(SceneObject& parent);
+
+/// The man in the suit, facing the player across the tiles.
+Ref<Scripts::ManInSuitBehaviour> AddManInSuit(SceneObject& parent);
 
 void SlapGameTemplate(SceneObject& root);
 
