@@ -137,7 +137,7 @@ AnimatorGraphPtr HandRigGraph() {
                                        {1.0f, Vec3{-0.5f, 0.3f, 0.3f}}});
     });
     const ClipPtr rub = RigClip(1.2f, true, [](std::span<JointKey> goals, float phase) {
-        goals[0].shift = Vec3{0.06f, 0.72f, 0.12f} + Vec3{0, 0.04f, 0} * Wave(phase * 2);
+        goals[0].shift = Vec3{0.16f, 0.68f, 0.02f} + Vec3{0, 0.04f, 0} * Wave(phase * 2);
         goals[1].shift = Vec3{1.4f, 0.2f, -0.3f};
     });
     using When::Triggered;
@@ -248,7 +248,7 @@ Ref<ManInSuitBehaviour> AddManInSuit(SceneObject& parent) {
                                                                 ._head = figure[Bone::Head],
                                                                 ._lookGoal = lookGoal});
 
-    SceneObject& blast = man.AddChild("MoneyBlast", {.at = {0, 0.9f, 0.5f}, .scale = Vec3{0.5f}}).SetActive(false);
+    SceneObject& blast = man.AddChild("MoneyBlast", {.at = {0, 0.9f, 0.5f}, .scale = Vec3{0.3f}}).SetActive(false);
     AddEffect(blast, Effects::OnActivation(Effects::CoinFountain()));
     ParticleSettings stars = Effects::Sparkles(Palette::Sunflower);
     stars.burst = 40;
