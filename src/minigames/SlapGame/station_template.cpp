@@ -27,7 +27,36 @@ void AddPlatform(SceneObject& parent) {
     // Paving, in squares of two shades.
     for (float z = -PlatformLength / 2 + 0.8f; z < PlatformLength / 2; z += 1.6f)
         platform.Add(Ground({2 * PlatformHalfWidth - 0.6f, 0.06f}), Stone, {.at = {0, 0.004f, z}});
+    // The painted court of the duel, with a spot for each side.
+    const auto court = [&](Vec2 size, float width, Rgba color, Vec3 at) {
+        const std::vector<Vec2> outer =
+            Rounded({{-size.x, -size.y}, {size.x, -size.y}, {size.x, size.y}, {-size.x, size.y}}, 0.2f);
+        for (std::size_t corner = 0; corner < outer.size(); ++corner) {
+            const Vec2 from = outer[corner];
+            const Vec2 to = outer[(corner + 1) % outer.size()];
+            const Vec2 middle = (from + to) / 2.0f;
+            const float length = glm::distance(from, to);
+            const float turn = glm::degrees(std::atan2(to.x - from.x, to.y - from.y));
+            platform.Add(Ground({width, length + width}), color,
+                         {.at = at + Vec3{middle.x, 0, middle.y}, .turn = {0, turn, 0}});
+        }
+    };
+    court({0.75f, 1.35f}, 0.05f, Palette::Coral, {0, 0.006f, 0});
+    platform.Add(Ring(0.2f, 0.25f), Palette::Violet, {.at = {0, 0.006f, 0.55f}});
+    platform.Add(Ring(0.2f, 0.25f), Palette::Sunflower, {.at = {0, 0.006f, -0.85f}});
     AddMesh(parent, "Platform", platform).castsShadow = false;
+}
+
+void AddLamps(SceneObject& parent) {
+    Shape lamps;
+    for (const float side : {-1.0f, 1.0f})
+        for (const float z : {0.0f, 6.0f, 12.0f}) {
+            const Vec3 foot{side * 1.6f, 0, z};
+            lamps.Add(Cylinder(0.04f, 1.8f, 0.01f, 8), Palette::Navy, {.at = foot + Vec3{0, 0.9f, 0}});
+            lamps.Add(Sphere(0.12f, 10), Palette::Sunflower, {.at = foot + Vec3{0, 1.9f, 0}});
+            lamps.Add(Cylinder(0.1f, 0.05f, 0.01f, 10), Palette::Navy, {.at = foot + Vec3{0, 0.025f, 0}});
+        }
+    AddMesh(parent, "Lamps", lamps, {}, {.glow = 0.15f}).castsShadow = false;
 }
 
 void AddTrack(Shape& tracks, float x) {
@@ -143,6 +172,7 @@ void AddStation(SceneObject& parent) {
     AddMesh(station, "Tracks", tracks).castsShadow = false;
     AddTrains(station);
     AddCanopy(station);
+    AddLamps(station);
     AddPlayroom(station);
 }
 
