@@ -95,6 +95,16 @@ TEST_F(SlapLevel, LeavingTheLevelTakesItsFlashOffThePanel) {
     EXPECT_EQ(flash->Color().a, 0);
 }
 
+TEST_F(SlapLevel, AMissIsFeltEvenIfThePanelOpenedLate) {
+    Nav::Panel()->Close();
+    world.Advance(1s);
+    Nav::Panel()->ChangePanel(GameContentTypes::InGamePanel);
+    world.Advance(1.1s);
+    ASSERT_TRUE(world.AdvanceUntil([&] { return !IsGreen(); }, 15s));
+    Tap();
+    EXPECT_TRUE(world.AdvanceUntil([&] { return flash->Color().a > 0.5f; }, 5s));
+}
+
 TEST_F(SlapLevel, TheManFallsOnlyToTheLastSlapOfTheSeries) {
     const Ref<ManInSuitBehaviour> man = Scene::Find<ManInSuitBehaviour>();
     const Ref<SceneObject> head = man->Object().FindChild("mixamorig:Head");
