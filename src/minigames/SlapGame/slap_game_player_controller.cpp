@@ -48,7 +48,7 @@ Routine SlapGamePlayerController::TakeUpSlapUI() {
 
 Ref<SlapGameUIController> SlapGamePlayerController::FeedbackUI() {
     // The panel may have opened late; it keeps its display whether it is open or not.
-    if (!_slapGameUIController)
+    if (!_slapGameUIController && Nav::Panel())
         if (const Ref<InGamePanel> panel = InGamePanel::Find())
             _slapGameUIController = panel->Slots().SlapUI.As<SlapGameUIController>();
     return _slapGameUIController;
