@@ -9,6 +9,7 @@
 #include "minigames/CookieGame/cookie_screens_template.hpp"
 #include "minigames/MatchGame/match_game_template.hpp"
 #include "minigames/ShootVictims/shoot_victims_template.hpp"
+#include "minigames/SlapGame/slap_game_template.hpp"
 
 using namespace Game;
 
@@ -26,6 +27,11 @@ void RegisterLevels() {
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
     AddCookieGameDisplay(inGamePanel, slots);
+    Resources::Register("Levels/Level_SlapGame", Minigames::SlapMiniGame::SlapGameTemplate);
+}
+
+void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
+    slots.SlapUI = Minigames::SlapMiniGame::AddSlapGameUI(inGamePanel);
 }
 
 void AddMinigamePanels(const NavigationRig& rig) {

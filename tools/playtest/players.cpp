@@ -11,6 +11,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"MatchGame", MakeMatchGamePlayer},
     {"MainGame", MakeMainGamePlayer},
     {"ShootVictims", MakeShootVictimsPlayer},
+    {"SlapGame", MakeSlapGamePlayer},
 };
 
 } // namespace

@@ -16,5 +16,6 @@ std::unique_ptr<LevelPlayer> MakeCarSleepingPlayer();
 std::unique_ptr<LevelPlayer> MakeCookieGamePlayer();
 std::unique_ptr<LevelPlayer> MakeMatchGamePlayer();
 std::unique_ptr<LevelPlayer> MakeShootVictimsPlayer();
+std::unique_ptr<LevelPlayer> MakeSlapGamePlayer();
 
 } // namespace Playtest

@@ -111,6 +111,22 @@ TEST_F(PhysicsTest, ABodyHangsWhileKinematicThenFliesLandsAndCanBePutBack) {
     EXPECT_THAT(tile.Position(), IsWithin(0.1f, Vec3{7, 0, 0}));
 }
 
+TEST_F(PhysicsTest, AFastBodyTakenOutOfPlayAsItLandsLeavesNoContactBehind) {
+    SceneObject& tile = At("tile", {0, 0.3f, 0});
+    RigidBody& body = tile.Add<RigidBody>(BodySettings{.mass = 0.05f, .isContinuous = true});
+    tile.Add<BoxCollider>(Vec3{0.2f, 0.025f, 0.2f});
+    Sensor& sensor = tile.Add<Sensor>();
+    body.AddImpulse({0, -0.4f, 0.1f});
+    ASSERT_TRUE(world.AdvanceUntil([&] { return !sensor.heard.empty(); }, 2s));
+
+    // It was the only free body, so nothing steps after it.
+    body.SetKinematic(true);
+    world.Advance(0.5s);
+    body.SetKinematic(false);
+    world.Advance(0.5s);
+    EXPECT_THAT(sensor.heard, ElementsAre("bump floor", "bump floor"));
+}
+
 TEST_F(PhysicsTest, AHingeKeepsToItsLimitsAndOutlivesItsParentBody) {
     SceneObject& upper = At("upper", {0, 5, 0});
     RigidBody& upperBody = upper.Add<RigidBody>(BodySettings{.isKinematic = true, .family = upper});

@@ -101,6 +101,9 @@ void Untie(SolidBody& solid) {
     solid.joint.reset();
 }
 
+/// Whether the last fixed step moved anything. The contacts that it found may name bodies that have left since.
+bool hasSimulated = false;
+
 void NoteAsWritten(SolidBody& solid, const SceneObject& object) {
     solid.writtenPosition = object.LocalPosition();
     solid.writtenRotation = object.LocalRotation();
@@ -117,7 +120,8 @@ SolidBody::~SolidBody() {
 
 void Dynamics::Step() {
     const std::vector<Ref<RigidBody>>& bodies = Scene::Every<RigidBody>();
-    if (std::ranges::count_if(bodies, [](const Ref<RigidBody>& body) { return SyncFree(*body); }) == 0)
+    hasSimulated = std::ranges::count_if(bodies, [](const Ref<RigidBody>& body) { return SyncFree(*body); }) > 0;
+    if (!hasSimulated)
         return;
     for (const Ref<RigidBody>& body : bodies)
         SyncJoint(*body);
@@ -290,6 +294,10 @@ void Dynamics::PoseObjects(float share) {
 std::vector<std::pair<Ref<Collider>, Ref<Collider>>> Dynamics::Touching() {
     constexpr float TouchingGap = 0.005f;
     std::vector<std::pair<Ref<Collider>, Ref<Collider>>> touching;
+    // Without a free body nothing touches; and the predicted contacts of a fast body that has since been taken out of
+    // the simulation stay behind until it steps again.
+    if (!hasSimulated)
+        return touching;
     btDispatcher& dispatcher = *World().getDispatcher();
     for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& contact = *dispatcher.getManifoldByIndexInternal(index);
