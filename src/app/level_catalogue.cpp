@@ -23,14 +23,11 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
     Resources::Register("Levels/Level_MatchGame", Minigames::MatchGame::MatchGameTemplate);
     Resources::Register("Levels/Level_ShootVictims", ShootVictimsTemplate);
-}
-
-void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
-    AddCookieGameDisplay(inGamePanel, slots);
     Resources::Register("Levels/Level_SlapGame", Minigames::SlapMiniGame::SlapGameTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
+    AddCookieGameDisplay(inGamePanel, slots);
     slots.SlapUI = Minigames::SlapMiniGame::AddSlapGameUI(inGamePanel);
 }
 

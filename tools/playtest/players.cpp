@@ -5,14 +5,18 @@
 namespace Playtest {
 namespace {
 
+// One line a level, so that adding a level touches one line of its own.
+// clang-format off
 constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
-    {"MainGame", MakeMainGamePlayer},       {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
-    {"CarSleeping", MakeCarSleepingPlayer}, {"CookieGame", MakeCookieGamePlayer},
-    {"MatchGame", MakeMatchGamePlayer},
     {"MainGame", MakeMainGamePlayer},
+    {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
+    {"CarSleeping", MakeCarSleepingPlayer},
+    {"CookieGame", MakeCookieGamePlayer},
+    {"MatchGame", MakeMatchGamePlayer},
     {"ShootVictims", MakeShootVictimsPlayer},
     {"SlapGame", MakeSlapGamePlayer},
 };
+// clang-format on
 
 } // namespace
 
