@@ -1,4 +1,5 @@
 #include "playtest/headless_game.hpp"
+#include "playtest/monkey.hpp"
 #include "playtest/players.hpp"
 #include "playtest/tour.hpp"
 
@@ -18,7 +19,12 @@ struct Options {
     bool declines = false;
     bool isVerbose = false;
     std::string shots;
+    double minutes = 10;
 };
+
+bool IsRoad(const Options& options) {
+    return options.level == "road" || options.level == "monkey";
+}
 
 std::string Play(const Options& options, HeadlessHost& game) {
     Seat seat{game, options.seed};
@@ -26,13 +32,19 @@ std::string Play(const Options& options, HeadlessHost& game) {
     seat.shotFolder = options.shots;
     Tour tour{seat};
     tour.declinesSecondChances = options.declines;
+    if (options.level == "monkey") {
+        Monkey monkey{game, seat, tour};
+        const bool hasGotOn = monkey.Run(options.minutes);
+        fmt::print("{} handovers, {} levels\n", monkey.Handovers(), tour.Played().size());
+        return hasGotOn ? "completed" : "stuck";
+    }
     const bool hasFinished = tour.Play(options.levels);
     for (const PlayedLevel& level : tour.Played())
         fmt::print("{} {}\n", level.key, level.isWon ? "won" : "lost");
 
     if (!hasFinished)
         return "stuck";
-    if (options.level == "road")
+    if (IsRoad(options))
         return "completed";
     const bool isAsWanted =
         std::ranges::all_of(tour.Played(), [&](const auto& level) { return level.isWon == seat.wantsToWin; });
@@ -44,7 +56,7 @@ int Run(const Options& options) {
     std::string result;
     double seconds = 0;
     {
-        HeadlessGame game{options.seed, options.level == "road" ? "" : options.level};
+        HeadlessGame game{options.seed, IsRoad(options) ? "" : options.level};
         game.SetFrameRate(options.fps);
         result = Play(options, game);
         seconds = game.Seconds();
@@ -63,9 +75,12 @@ int Run(const Options& options) {
 int main(int argumentCount, char** arguments) {
     std::vector<std::string> subjects = LevelKeys();
     subjects.emplace_back("road");
+    subjects.emplace_back("monkey");
     Options options;
     CLI::App parser{"Plays the real game without a window, with scripted players that use only the pointer."};
-    parser.add_option("level", options.level, "A level key, or \"road\" for the default order")
+    parser
+        .add_option("level", options.level,
+                    "A level key, \"road\" for the default order, or \"monkey\" for the default order in disorder")
         ->required()
         ->check(CLI::IsMember(subjects));
     parser.add_option("--outcome", options.outcome, "What the player tries for")->check(CLI::IsMember({"win", "lose"}));
@@ -75,6 +90,8 @@ int main(int argumentCount, char** arguments) {
     parser.add_flag("--decline", options.declines, "Decline second chances");
     parser.add_option("--shots", options.shots, "A folder for screenshots of the key moments");
     parser.add_flag("--verbose", options.isVerbose, "Print the game's log");
+    parser.add_option("--minutes", options.minutes, "How long the monkey plays, in simulated minutes")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(parser, argumentCount, arguments);
     try {
         return Run(options);

@@ -37,6 +37,12 @@ bool Tour::Play(int count) {
     return true;
 }
 
+void Tour::Rejoin() {
+    _level = {};
+    _day = 0;
+    NoteLevelChange();
+}
+
 bool Tour::IsOverdue() const {
     return Time::RealNow() > _deadline;
 }

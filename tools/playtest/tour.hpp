@@ -22,6 +22,8 @@ public:
 
     /// Plays on until `count` more levels are behind it and the next has started. False if it gets stuck.
     bool Play(int count);
+    /// Takes the game as it finds it: the level on the screen now is the one to finish, whatever came before.
+    void Rejoin();
     /// The levels that the road has moved on from; one that was played again for a second chance counts once.
     const std::vector<PlayedLevel>& Played() const { return _played; }
 
