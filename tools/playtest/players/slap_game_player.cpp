@@ -26,7 +26,8 @@ float PixelsFromTarget() {
 /// the two throws now and then; the first prize is a whim, and on the last throw it slaps the man.
 class SlapGamePlayer : public LevelPlayer {
     void Play(Seat& seat) override {
-        if (Seat::Reads("Select your prize") && IsShown("SlapPrize") && IsShown("CashPrize"))
+        // The prizes say it all, even when a stray touch has put away the words above them.
+        if (IsShown("SlapPrize") && IsShown("CashPrize"))
             return ChoosePrize(seat);
         if (IsShown("CrossHair") && IsShown("Target"))
             return Throw(seat);
