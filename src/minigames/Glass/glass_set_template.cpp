@@ -72,6 +72,19 @@ Shape ShelfTop(RandomStream& random, float farther) {
     return top;
 }
 
+/// The rug on which each avatar appears.
+Shape StartMat() {
+    const auto rectangle = [](float halfWidth, float halfDepth) {
+        return Rounded(
+            {{-halfWidth, -halfDepth}, {halfWidth, -halfDepth}, {halfWidth, halfDepth}, {-halfWidth, halfDepth}},
+            0.35f);
+    };
+    return Shape{}
+        .Add(Slab(rectangle(1.25f, 1.05f), 0.04f, 0.015f), Palette::Violet, {.at = {0, 0.02f, 0}})
+        .Add(Flat(rectangle(1.05f, 0.85f)), Palette::Cream, {.at = {0, 0.042f, 0}})
+        .Add(Flat(rectangle(0.95f, 0.75f)), Palette::Violet.Lighter(0.2f), {.at = {0, 0.044f, 0}});
+}
+
 Shape FarShelfTop() {
     RandomStream random{4};
     Shape top = ShelfTop(random, 1);
@@ -161,21 +174,28 @@ Shape TankFrame() {
     return frame;
 }
 
-/// The water's surface and its four sides, seen through the tank's glass.
-Shape Water() {
+/// The water's surface, seen through from above.
+Shape WaterSurface() {
+    const float length = TankFarZ - TankNearZ - 0.1f;
+    const float width = 2 * TankHalfWidth - 0.1f;
+    return Shape{}.Add(Ground({width, length}), Palette::Sky.Lighter(0.35f),
+                       {.at = {0, WaterY, (TankNearZ + TankFarZ) / 2}});
+}
+
+/// The four sides of the water, as the tank's glass shows them: solid, which saves drawing what lies behind.
+Shape WaterSides() {
     const float middleZ = (TankNearZ + TankFarZ) / 2;
     const float length = TankFarZ - TankNearZ - 0.1f;
     const float width = 2 * TankHalfWidth - 0.1f;
     const float depth = WaterY - TankBaseTopY;
-    const Rgba deep = Palette::Sky.Darker(0.1f);
-    Shape water = Shape{}.Add(Ground({width, length}), Palette::Sky.Lighter(0.35f), {.at = {0, WaterY, middleZ}});
+    Shape sides;
     for (const float side : {-1.0f, 1.0f}) {
-        water.Add(Ground({depth, length}), deep,
+        sides.Add(Ground({depth, length}),
                   {.at = {side * width / 2, TankBaseTopY + depth / 2, middleZ}, .turn = {0, 0, 90 * side}});
-        water.Add(Ground({width, depth}), deep,
+        sides.Add(Ground({width, depth}),
                   {.at = {0, TankBaseTopY + depth / 2, middleZ + side * length / 2}, .turn = {-90 * side, 0, 0}});
     }
-    return water;
+    return sides.PaintUpwards(Palette::Sky.Darker(0.3f), Palette::Sky.Lighter(0.15f));
 }
 
 Shape Floor() {
@@ -209,15 +229,16 @@ void AddRoom(SceneObject& level) {
     AddMesh(room, "StartShelf", bookcase, {.at = {0, 0, StartEdgeZ}, .turn = {0, 180, 0}});
     AddMesh(room, "FarShelf", bookcase, {.at = {0, 0, FarEdgeZ}});
     RandomStream random{9};
-    AddMesh(room, "StartShelfTop", ShelfTop(random, -1), {.at = {0, 0, StartEdgeZ}});
+    AddMesh(room, "StartShelfTop", ShelfTop(random, -1).Add(StartMat(), {.at = {0, 0, StartMatZ - StartEdgeZ}}),
+            {.at = {0, 0, StartEdgeZ}});
     AddMesh(room, "FarShelfTop", FarShelfTop(), {.at = {0, 0, FarEdgeZ}});
     AddWorldText(room, "FINISH", 0.55f, {.at = {0, 1.68f, FarEdgeZ + 3.25f}});
 
     AddMesh(room, "Tank", TankFrame());
     AddMesh(room, "TankInside", TankInside()).castsShadow = false;
-    AddMesh(
-        room, "Water", Water(), {},
-        {.color = Colors::White.WithAlpha(0.45f), .shading = Shading::Unlit, .blend = Blend::Alpha, .isTwoSided = true})
+    AddMesh(room, "WaterSides", WaterSides(), {}, {.shading = Shading::Unlit, .isTwoSided = true}).castsShadow = false;
+    AddMesh(room, "Water", WaterSurface(), {},
+            {.color = Colors::White.WithAlpha(0.45f), .shading = Shading::Unlit, .blend = Blend::Alpha})
         .castsShadow = false;
 }
 

@@ -9,6 +9,8 @@ namespace Game::GlassSet {
 
 inline constexpr float StartEdgeZ = 0.9f;
 inline constexpr float FarEdgeZ = 15.9f;
+/// Where avatars appear, on the start shelf.
+inline constexpr float StartMatZ = -0.8f;
 inline constexpr float WaterY = -6.7f;
 inline constexpr float TankFloorY = -9.9f;
 inline constexpr float RoomFloorY = -10.5f;

@@ -34,13 +34,17 @@ constexpr int ShardColumns = 2;
 constexpr int ShardRows = 3;
 constexpr float CellWidth = 2 * PaneHalfWidth / ShardColumns;
 constexpr float CellDepth = 2 * PaneHalfDepth / ShardRows;
-const Vec3 StartPoint{0, 0, -0.8f};
+const Vec3 StartPoint{0, 0, GlassSet::StartMatZ};
 const Vec3 FarSide{0, 0, GlassSet::FarEdgeZ + 2.3f};
 constexpr Rgba GlassTint = Rgba::Hex(0xBFEFFF);
 
-Material GlassMaterial() {
-    return {
-        .color = Colors::White.WithAlpha(0.5f), .blend = Blend::Alpha, .gloss = 1, .glow = 0.3f, .isTwoSided = true};
+/// Panes are only ever seen from above; shards tumble.
+Material GlassMaterial(bool isTwoSided = false) {
+    return {.color = Colors::White.WithAlpha(0.5f),
+            .blend = Blend::Alpha,
+            .gloss = 1,
+            .glow = 0.3f,
+            .isTwoSided = isTwoSided};
 }
 
 /// One shard, around its own middle: the lower left half of a cell. Turned half round, it is the upper right half.
@@ -86,7 +90,7 @@ SceneObject& AddPieces(SceneObject& pane) {
     pieces.Add<FractureBomb>(1.8f, 1.4f);
     for (const auto& [at, isTurned] : ShardPlaces()) {
         SceneObject& piece =
-            AddMesh(pieces, "Shard", shard, {.at = at, .turn = {0, isTurned ? 180.0f : 0, 0}}, GlassMaterial())
+            AddMesh(pieces, "Shard", shard, {.at = at, .turn = {0, isTurned ? 180.0f : 0, 0}}, GlassMaterial(true))
                 .Object()
                 .SetLayer(ShardLayer);
         piece.Add<RigidBody>(
