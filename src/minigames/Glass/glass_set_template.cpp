@@ -210,31 +210,41 @@ Shape Floor() {
     return toys;
 }
 
+/// Plain boards: far below the bridge, a texture would cost more to fill than it shows.
+Shape Floorboards() {
+    constexpr float Size = 260;
+    constexpr float BoardWidth = 1.4f;
+    Shape floor = Shape{}.Add(Ground({Size, Size}), Palette::Wood.Lighter(0.2f));
+    for (float x = -Size / 2 + BoardWidth / 2; x < Size / 2; x += 2 * BoardWidth)
+        floor.Add(Ground({BoardWidth, Size}), Palette::Wood.Lighter(0.1f), {.at = {x, 0.005f, 0}});
+    return floor;
+}
+
 } // namespace
 
 Sky GlassSky() {
     Sky sky = Props::DaySky();
     sky.fogStart = 28;
     sky.fogEnd = 95;
-    sky.shadowDistance = 26;
+    sky.shadowDistance = 18;
     return sky;
 }
 
 void AddRoom(SceneObject& level) {
     SceneObject& room = level.AddChild("Room");
-    AddMesh(room, "Floor", Ground({260, 260}, {44, 22}), {.at = {0, RoomFloorY, 10}}, {.texture = Props::FloorBoards()})
-        .castsShadow = false;
-    AddMesh(room, "Toys", Floor());
+    AddMesh(room, "Floor", Floorboards(), {.at = {0, RoomFloorY, 10}}).castsShadow = false;
+    // The sun's shadows are redrawn with every step of the avatar: only what stands near the bridge casts one.
+    AddMesh(room, "Toys", Floor()).castsShadow = false;
     const MeshPtr bookcase = Bookcase().Build();
-    AddMesh(room, "StartShelf", bookcase, {.at = {0, 0, StartEdgeZ}, .turn = {0, 180, 0}});
-    AddMesh(room, "FarShelf", bookcase, {.at = {0, 0, FarEdgeZ}});
+    AddMesh(room, "StartShelf", bookcase, {.at = {0, 0, StartEdgeZ}, .turn = {0, 180, 0}}).castsShadow = false;
+    AddMesh(room, "FarShelf", bookcase, {.at = {0, 0, FarEdgeZ}}).castsShadow = false;
     RandomStream random{9};
     AddMesh(room, "StartShelfTop", ShelfTop(random, -1).Add(StartMat(), {.at = {0, 0, StartMatZ - StartEdgeZ}}),
             {.at = {0, 0, StartEdgeZ}});
     AddMesh(room, "FarShelfTop", FarShelfTop(), {.at = {0, 0, FarEdgeZ}});
     AddWorldText(room, "FINISH", 0.55f, {.at = {0, 1.68f, FarEdgeZ + 3.25f}});
 
-    AddMesh(room, "Tank", TankFrame());
+    AddMesh(room, "Tank", TankFrame()).castsShadow = false;
     AddMesh(room, "TankInside", TankInside()).castsShadow = false;
     AddMesh(room, "WaterSides", WaterSides(), {}, {.shading = Shading::Unlit, .isTwoSided = true}).castsShadow = false;
     AddMesh(room, "Water", WaterSurface(), {},

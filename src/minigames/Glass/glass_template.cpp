@@ -41,9 +41,8 @@ constexpr Rgba GlassTint = Rgba::Hex(0xBFEFFF);
 /// Panes are only ever seen from above; shards tumble.
 Material GlassMaterial(bool isTwoSided = false) {
     return {.color = Colors::White.WithAlpha(0.5f),
+            .shading = Shading::Unlit,
             .blend = Blend::Alpha,
-            .gloss = 1,
-            .glow = 0.3f,
             .isTwoSided = isTwoSided};
 }
 
