@@ -245,7 +245,8 @@ void AddRoom(SceneObject& level) {
     AddWorldText(room, "FINISH", 0.55f, {.at = {0, 1.68f, FarEdgeZ + 3.25f}});
 
     AddMesh(room, "Tank", TankFrame()).castsShadow = false;
-    AddMesh(room, "TankInside", TankInside()).castsShadow = false;
+    // Seen only through the water and the panes, where light and shadow would cost more than they show.
+    AddMesh(room, "TankInside", TankInside(), {}, {.shading = Shading::Unlit}).castsShadow = false;
     AddMesh(room, "WaterSides", WaterSides(), {}, {.shading = Shading::Unlit, .isTwoSided = true}).castsShadow = false;
     AddMesh(room, "Water", WaterSurface(), {},
             {.color = Colors::White.WithAlpha(0.45f), .shading = Shading::Unlit, .blend = Blend::Alpha})
