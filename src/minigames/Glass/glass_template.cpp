@@ -176,9 +176,9 @@ Cameras AddCameras(SceneObject& level, SceneObject& avatar) {
     AddCamera(cameras, StartPoint + Vec3{0, 6, -4.5f}, StartPoint + Vec3{0, -2, 8}, {.lens = lens});
     const Shot follow{.lens = lens,
                       .follow = avatar,
-                      .followOffset = {0, 6, -3.2f},
+                      .followOffset = {0, 7, -3.2f},
                       .lookAt = avatar,
-                      .aimOffset = {0, -1.5f, 4.2f},
+                      .aimOffset = {0, -1.5f, 5},
                       .lag = 0.15f};
     VirtualCamera& first = AddCamera(cameras, {}, {}, follow);
     VirtualCamera& second = AddCamera(cameras, {}, {}, follow);
