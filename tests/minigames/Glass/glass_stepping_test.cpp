@@ -146,4 +146,19 @@ TEST_F(GlassStepping, ASecondChanceReplacesAnAvatarThatHasBegunToFallAndItBrings
     EXPECT_EQ(bridge->CurrentDualIndex(), 1);
 }
 
+TEST_F(GlassStepping, ASecondChanceInTheMiddleOfAJumpStandsTheAvatarBackAtTheStart) {
+    const Vec3 start = Avatar()->Object().Position();
+    const Ref<GlassPlayerBehaviour> jumping = Avatar();
+    TapOn(Pane(0, true));
+    TimerController::Timer = false;
+    level->OnSecondChangeAdWatched();
+    world.Advance(1s);
+    EXPECT_EQ(Avatar(), jumping);
+    EXPECT_LT(glm::distance(Avatar()->Object().Position(), start), 0.01f);
+    EXPECT_EQ(bridge->CurrentDualIndex(), 0);
+    ASSERT_TRUE(AwaitTurn());
+    TapOn(Pane(0, true));
+    EXPECT_TRUE(TimerController::Timer) << "the refilled countdown starts again with the first jump";
+}
+
 } // namespace
