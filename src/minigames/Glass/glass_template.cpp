@@ -103,7 +103,8 @@ SceneObject& AddPieces(SceneObject& pane) {
 }
 
 Ref<GlassBehaviour> AddPane(SceneObject& pair, bool isRight) {
-    SceneObject& pane = pair.AddChild("Pane", {.at = {isRight ? PaneX : -PaneX, 0, 0}}).SetTag("Glass");
+    SceneObject& pane =
+        pair.AddChild("Pane", {.at = {isRight ? PaneX : -PaneX, 0, 0}}).SetTag(GlassBehaviour::ColliderTag);
     pane.SetLayer(PaneLayer);
     pane.Add<BoxCollider>(Vec3{2 * PaneHalfWidth, 0.1f, 2 * PaneHalfDepth}, Vec3{0, -0.05f, 0});
     SceneObject& whole = AddMesh(pane, "MainGlass", PaneMesh(), {}, GlassMaterial()).Object().SetActive(false);
