@@ -10,6 +10,7 @@
 #include "minigames/MatchGame/match_game_template.hpp"
 #include "minigames/ShootVictims/shoot_victims_template.hpp"
 #include "minigames/SlapGame/slap_game_template.hpp"
+#include "minigames/Glass/glass_template.hpp"
 
 using namespace Game;
 
@@ -24,6 +25,7 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_MatchGame", Minigames::MatchGame::MatchGameTemplate);
     Resources::Register("Levels/Level_ShootVictims", ShootVictimsTemplate);
     Resources::Register("Levels/Level_SlapGame", Minigames::SlapMiniGame::SlapGameTemplate);
+    Resources::Register("Levels/Level_Glass", GlassTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {

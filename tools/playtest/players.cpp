@@ -15,6 +15,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"MatchGame", MakeMatchGamePlayer},
     {"ShootVictims", MakeShootVictimsPlayer},
     {"SlapGame", MakeSlapGamePlayer},
+    {"Glass", MakeGlassPlayer},
 };
 // clang-format on
 

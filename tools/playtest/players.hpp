@@ -17,5 +17,6 @@ std::unique_ptr<LevelPlayer> MakeCookieGamePlayer();
 std::unique_ptr<LevelPlayer> MakeMatchGamePlayer();
 std::unique_ptr<LevelPlayer> MakeShootVictimsPlayer();
 std::unique_ptr<LevelPlayer> MakeSlapGamePlayer();
+std::unique_ptr<LevelPlayer> MakeGlassPlayer();
 
 } // namespace Playtest
