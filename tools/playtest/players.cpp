@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
     {"MainGame", MakeMainGamePlayer},
+    {"ShootCookies", MakeShootCookiesPlayer},
 };
 
 } // namespace
