@@ -169,7 +169,8 @@ void AddCourt(SceneObject& level) {
     walls.Add(Props::Tree(Palette::Mint), {.at = {-3.6f, 0, 8.6f}});
     walls.Add(Props::RingTower(), {.at = {3.9f, 0, 8.4f}, .scale = Vec3{1.4f}});
     walls.Add(Props::Ball(Palette::Coral), {.at = {-3.9f, 0, 3.2f}, .scale = Vec3{0.9f}});
-    AddMesh(level, "Walls", walls);
+    // Their shadows would fall behind them, out of view, and cost a redraw of the shadow map whenever a figure moves.
+    AddMesh(level, "Walls", walls).castsShadow = false;
     MeshRenderer& bunting =
         AddMesh(level, "Bunting", Props::Bunting({-5, 3.6f, 4.5f}, {5, 3.6f, 4.5f}, 0.5f, 0.34f), {}, {});
     bunting.castsShadow = false;

@@ -71,13 +71,16 @@ class ShootCookiesPlayer : public LevelPlayer {
         return {};
     }
 
+    /// The one whose body stands nearest to the table; those who were shot lie elsewhere.
     static Ref<SceneObject> AtTheTable() {
         const Vec3 table = Scene::FindNamed("ShowCookie")->Position();
+        const auto away = [&](const SceneObject& contestant) {
+            return glm::distance(contestant.FindChild("mixamorig:Hips")->Position() * Vec3{1, 0, 1}, table);
+        };
         Ref<SceneObject> nearest;
         for (const Ref<Animator>& animator : Scene::FindAll<Animator>()) {
             const Ref<SceneObject> contestant = animator->Object().Parent();
-            if (contestant && contestant->Name() == "Contestant" &&
-                (!nearest || glm::distance(contestant->Position(), table) < glm::distance(nearest->Position(), table)))
+            if (contestant && contestant->Name() == "Contestant" && (!nearest || away(*contestant) < away(*nearest)))
                 nearest = contestant;
         }
         return nearest;
