@@ -3,7 +3,9 @@
 #include "art/clips.hpp"
 #include "art/effects.hpp"
 #include "art/figure.hpp"
+#include "art/icons.hpp"
 #include "art/props.hpp"
+#include "art/widgets.hpp"
 #include "engine/physics/collider.hpp"
 #include "game/flow/level_template.hpp"
 #include "game/layers.hpp"
@@ -11,6 +13,7 @@
 #include "minigames/ShootCookies/cookie_shapes.hpp"
 #include "minigames/ShootCookies/shoot_cookies_controller.hpp"
 #include "minigames/ShootCookies/shoot_cookies_level_behaviour.hpp"
+#include "minigames/ShootCookies/ui_shoot_cookies.hpp"
 
 namespace Game {
 namespace {
@@ -31,7 +34,8 @@ constexpr float DeskDepth = 0.95f;
 constexpr float DeskWidth = 2.6f;
 const Vec3 TableSpot{0, 0, 0.42f};
 const Vec3 QueueStep{-0.3f, 0, 1.05f};
-const Vec3 WinnerSpot{2.3f, 0, 2.35f};
+/// Out of view, beyond the gap in the right rope.
+const Vec3 WinnerSpot{2.4f, 0, 2.6f};
 const Vec3 CookieSpot{0, DeskHeight, -0.42f};
 const Vec3 Eye{0, 2.45f, -2.0f};
 constexpr Rgba Skin = Palette::Wood.Lighter(0.3f);
@@ -177,15 +181,6 @@ void AddCourt(SceneObject& level) {
     AddMesh(level, "FarBunting", Props::Bunting({-5, 4.2f, 9.5f}, {5, 4.2f, 9.5f}, 0.6f, 0.4f)).castsShadow = false;
 }
 
-/// Where the contestants that pass go out: an arch with the word on it.
-void AddExit(SceneObject& level) {
-    SceneObject& exit =
-        AddMesh(level, "Exit", Props::Arch(Palette::Go),
-                {.at = WinnerSpot + Vec3{0.35f, 0, 0.35f}, .turn = {0, 50, 0}, .scale = {0.75f, 1.6f, 0.3f}})
-            .Object();
-    AddWorldText(exit, "PASS", 0.5f, {.at = {0, 1.2f, -0.6f}, .turn = {0, 180, 0}, .scale = {1.3f, 0.62f, 1}});
-}
-
 /// The judge's desk, seen from the judge's chair: wood, with a navy blotter where the cookies are laid.
 SceneObject& AddDesk(SceneObject& level) {
     const float centreZ = DeskFrontZ - DeskDepth / 2;
@@ -305,6 +300,17 @@ SCCharController& AddContestant(SceneObject& queue, int index) {
     return contestant.Add<SCCharController>(values);
 }
 
+/// Which way does what, in words as well as colours, at the two sides of the screen.
+void AddHud(SceneObject& level) {
+    constexpr float Height = 1040;
+    SceneObject& hud = AddLevelHud(level);
+    hud.Add<Minigames::ShootCookies::Scripts::Behaviours::UI::UIShootCookies>();
+    Widgets::AddBadge(hud, "PASS", {{200, Height}, {300, 104}, Anchor::BottomLeft}, Icons::GoSign(),
+                      Palette::Go.Darker(0.25f));
+    Widgets::AddBadge(hud, "SHOOT", {{-200, Height}, {300, 104}, Anchor::BottomRight}, Icons::Crosshair(),
+                      Palette::Stop.Darker(0.15f));
+}
+
 void AddCameras(SceneObject& level) {
     AddCamera(level, Eye, {0, 0.8f, 2.0f}, {.lens = {.fieldOfView = 60, .nearest = 0.1f, .farthest = 120}});
 }
@@ -316,7 +322,6 @@ void ShootCookiesTemplate(SceneObject& root) {
     AddFloor(root);
     AddCourt(root);
     AddQueueLane(root);
-    AddExit(root);
     AddDesk(root);
     const Bench bench = AddHands(root);
 
@@ -338,6 +343,7 @@ void ShootCookiesTemplate(SceneObject& root) {
         values._charControllers.emplace_back(AddContestant(queue, index));
     root.AddChild("Judge").Add<ShootCookiesController>(values);
     AddCameras(root);
+    AddHud(root);
 }
 
 } // namespace Game

@@ -25,8 +25,15 @@ protected:
         LevelBehaviour::Completed.Add(Owner::Process(), [this](bool isSuccess) { results.push_back(isSuccess); });
     }
 
-    void StartLevel(const Template& level = Game::ShootCookiesTemplate) {
+    /// Without its display, which stands in the game's in-game panel.
+    static void MakeLevel(const Template& level = Game::ShootCookiesTemplate) {
         Scene::Instantiate(level);
+        if (const Ref<SceneObject> hud = Scene::FindNamed("Hud"))
+            hud->Destroy();
+    }
+
+    void StartLevel(const Template& level = Game::ShootCookiesTemplate) {
+        MakeLevel(level);
         world.Step();
         Swipe(0);
     }
@@ -132,7 +139,7 @@ TEST_F(ShootCookiesRules, ASwipeDuringAWalkOrAShotIsIgnoredAndNotKept) {
 }
 
 TEST_F(ShootCookiesRules, ASwipeWithinTheStartingTapCallsNobodyToJudgment) {
-    Scene::Instantiate(Game::ShootCookiesTemplate);
+    MakeLevel();
     world.MoveTo({800, 900});
     world.Step();
     // Pressed and let go within one frame, before the hint has called the first contestant.

@@ -41,7 +41,7 @@ class ShootCookiesPlayer : public LevelPlayer {
         if (isAnswered) {
             _judged = cookie;
             // Then the shot goes off, or the contestant is on the way out.
-            seat.Wait(shoots ? 0.7f : 0.3f);
+            seat.Wait(shoots ? 0.7f : 0.6f);
             seat.Shot(shoots ? "shot" : "pass");
             if (shoots) {
                 seat.Wait(1.2f);
