@@ -105,10 +105,10 @@ AnimatorGraphPtr ContestantGraph() {
 // The set.
 
 void AddFloor(SceneObject& level) {
-    SceneObject& floor =
-        AddMesh(level, "Floor", Ground({80, 80}, {16, 8}), {.at = {0, 0, 20}}, {.texture = Props::FloorBoards()})
-            .Object()
-            .SetLayer(Layers::Ground);
+    MeshRenderer& boards =
+        AddMesh(level, "Floor", Ground({80, 80}, {16, 8}), {.at = {0, 0, 20}}, {.texture = Props::FloorBoards()});
+    boards.castsShadow = false;
+    SceneObject& floor = boards.Object().SetLayer(Layers::Ground);
     floor.Add<BoxCollider>(Vec3{80, 1, 80}, Vec3{0, -0.5f, 0});
 }
 
@@ -123,7 +123,7 @@ void AddQueueLane(SceneObject& level) {
 
     Shape lane = Shape{}.Add(RoundedBox({1.5f, 0.03f, length + 1}, 0.012f), Rug, {.at = {0, 0.015f, 0}});
     lane.Add(RoundedBox({1.62f, 0.02f, length + 1.1f}, 0.01f), Palette::Sunflower, {.at = {0, 0.01f, 0}});
-    AddMesh(level, "Carpet", lane, {.at = (start + end) / 2.0f, .turn = {0, yaw, 0}});
+    AddMesh(level, "Carpet", lane, {.at = (start + end) / 2.0f, .turn = {0, yaw, 0}}).castsShadow = false;
 
     constexpr float PostHeight = 0.95f;
     constexpr int Posts = 6;
