@@ -11,6 +11,7 @@
 #include "minigames/ShootVictims/shoot_victims_template.hpp"
 #include "minigames/SlapGame/slap_game_template.hpp"
 #include "minigames/Glass/glass_template.hpp"
+#include "minigames/ShootCookies/shoot_cookies_template.hpp"
 
 using namespace Game;
 
@@ -26,6 +27,7 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_ShootVictims", ShootVictimsTemplate);
     Resources::Register("Levels/Level_SlapGame", Minigames::SlapMiniGame::SlapGameTemplate);
     Resources::Register("Levels/Level_Glass", GlassTemplate);
+    Resources::Register("Levels/Level_ShootCookies", ShootCookiesTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {

@@ -16,6 +16,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"ShootVictims", MakeShootVictimsPlayer},
     {"SlapGame", MakeSlapGamePlayer},
     {"Glass", MakeGlassPlayer},
+    {"ShootCookies", MakeShootCookiesPlayer},
 };
 // clang-format on
 

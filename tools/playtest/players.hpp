@@ -18,5 +18,6 @@ std::unique_ptr<LevelPlayer> MakeMatchGamePlayer();
 std::unique_ptr<LevelPlayer> MakeShootVictimsPlayer();
 std::unique_ptr<LevelPlayer> MakeSlapGamePlayer();
 std::unique_ptr<LevelPlayer> MakeGlassPlayer();
+std::unique_ptr<LevelPlayer> MakeShootCookiesPlayer();
 
 } // namespace Playtest
