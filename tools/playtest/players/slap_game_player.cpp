@@ -11,15 +11,22 @@ bool IsShown(const char* name) {
     return object && Seat::Sees(object->Position());
 }
 
-/// Green, as the crosshair shows when it is over the target.
+/// Green, as the crosshair shows when it is over the target. A crosshair that has gone away is not green.
 bool IsCrossHairGreen() {
-    const Rgba color = Scene::FindNamed("CrossHair")->Get<Renderer>()->Color();
+    const Ref<SceneObject> crossHair = Scene::FindNamed("CrossHair");
+    if (!crossHair)
+        return false;
+    const Rgba color = crossHair->Get<Renderer>()->Color();
     return color.g > 0.9f && color.r < 0.1f && color.b < 0.1f;
 }
 
+/// Far, when either is out of sight.
 float PixelsFromTarget() {
-    return glm::distance(Seat::ScreenOf(Scene::FindNamed("CrossHair")->Position()),
-                         Seat::ScreenOf(Scene::FindNamed("Target")->Position()));
+    const Ref<SceneObject> crossHair = Scene::FindNamed("CrossHair");
+    const Ref<SceneObject> target = Scene::FindNamed("Target");
+    if (!crossHair || !target)
+        return std::numeric_limits<float>::max();
+    return glm::distance(Seat::ScreenOf(crossHair->Position()), Seat::ScreenOf(target->Position()));
 }
 
 /// Throws when the crosshair turns green, or, to miss, when it is well away from the target. A winner misses one of
@@ -68,10 +75,12 @@ class SlapGamePlayer : public LevelPlayer {
     }
 
     void ChoosePrize(Seat& seat) {
-        // Until the view has settled on the prizes.
+        // Until the view has settled on the prizes, or they have gone.
         Vec2 was = Seat::ScreenOf(Scene::FindNamed("SlapPrize")->Position());
         while (true) {
             seat.Wait(0.1f);
+            if (!IsShown("SlapPrize") || !IsShown("CashPrize"))
+                return;
             const Vec2 now = Seat::ScreenOf(Scene::FindNamed("SlapPrize")->Position());
             if (glm::distance(now, was) < 1)
                 break;
@@ -84,7 +93,10 @@ class SlapGamePlayer : public LevelPlayer {
         }
         const bool isLastThrow = _throws % 2 == 0;
         const bool slaps = isLastThrow || seat.whim.Int(0, 2) == 0;
-        seat.Tap(Seat::ScreenOf(Scene::FindNamed(slaps ? "SlapPrize" : "CashPrize")->Position()));
+        const Ref<SceneObject> prize = Scene::FindNamed(slaps ? "SlapPrize" : "CashPrize");
+        if (!prize)
+            return;
+        seat.Tap(Seat::ScreenOf(prize->Position()));
         seat.Wait(0.04f);
         if (slaps)
             seat.Shot("slapping");
