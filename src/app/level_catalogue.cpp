@@ -3,6 +3,7 @@
 #include "engine/scene/resources.hpp"
 #include "game/flow/level_template.hpp"
 #include "game/main_game/main_game_template.hpp"
+#include "minigames/CountMirel/count_mirel_template.hpp"
 
 using namespace Game;
 
@@ -11,6 +12,8 @@ namespace App {
 void RegisterLevels() {
     Resources::Register("ChooseSide/ChooseSide", ChooseSideTemplate);
     Resources::Register("Levels/Level_MainGame", MainGameTemplate);
+    Resources::Register("Levels/Level_CountMirel", Minigames::CountMirel::CountMirelTemplate);
+    Resources::Register("Levels/Level_CountMirel2", Minigames::CountMirel::CountMirel2Template);
 }
 
 void AddMinigameDisplays(SceneObject& /*inGamePanel*/, InGamePanelSlots& /*slots*/) {}

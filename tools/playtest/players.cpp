@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
     {"MainGame", MakeMainGamePlayer},
+    {"CountMirel", MakeCountMirelPlayer},
+    {"CountMirel2", MakeCountMirelPlayer},
 };
 
 } // namespace

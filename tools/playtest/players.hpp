@@ -11,5 +11,6 @@ std::unique_ptr<LevelPlayer> MakePlayer(const std::string& key);
 
 // One for each file in players/.
 std::unique_ptr<LevelPlayer> MakeMainGamePlayer();
+std::unique_ptr<LevelPlayer> MakeCountMirelPlayer();
 
 } // namespace Playtest
