@@ -47,6 +47,7 @@ void CountMirelFlockController::OnDisable() {
 
 void CountMirelFlockController::AddFlock(SceneObject& character) {
     _flockList.emplace_back(character);
+    _placings.erase(&character);
     character.SetParent(Object().Parent(), Keep::WorldPose);
     character.SetLocalScale(0);
     character.SetLocalPosition(_spawnPositions.front()->LocalPosition());
@@ -71,8 +72,16 @@ void CountMirelFlockController::RemoveFlock(SceneObject& character) {
         LevelFailed.Raise();
         return;
     }
-    // Closes the gap, so that an enemy that has reached the middle of the crowd always meets another runner.
-    SortFlock();
+    // Closes the gap soon, so that an enemy that has reached the middle of the crowd always meets another runner.
+    if (!std::exchange(_isCloseUpPending, true))
+        Run(CloseUp());
+}
+
+Routine CountMirelFlockController::CloseUp() {
+    co_await GameSeconds(CloseUpSeconds);
+    _isCloseUpPending = false;
+    if (_isSortingEnabled)
+        PlaceRunners();
 }
 
 void CountMirelFlockController::ShowCount() {
@@ -87,17 +96,23 @@ void CountMirelFlockController::SortFlock() {
 Routine CountMirelFlockController::Sort() {
     co_await NextFixedStep();
     _isSortPending = false;
-    if (!_isSortingEnabled)
-        co_return;
+    if (_isSortingEnabled)
+        PlaceRunners();
+}
+
+void CountMirelFlockController::PlaceRunners() {
     std::erase_if(_flockList, [](const Ref<SceneObject>& runner) { return !runner; });
     const std::size_t count = _flockList.size();
     const std::size_t moved = count >= 2 ? count - 1 : count;
     for (std::size_t index = 0; index < moved; ++index) {
-        const Ref<SceneObject>& slot = index < _spawnPositions.size() ? _spawnPositions[index] : _spawnPositions[0];
+        const std::size_t slot = index < _spawnPositions.size() ? index : 0;
         const Ref<SceneObject>& runner = _flockList[count - 1 - index];
-        TweenHandle& move = _placeMoves[runner.Get()];
-        move.Kill();
-        move = Tween::LocalMove(runner, slot->LocalPosition(), _moveDuration);
+        const auto [placing, isNew] = _placings.try_emplace(runner.Get());
+        if (!isNew && placing->second.slot == slot)
+            continue;
+        placing->second.slot = slot;
+        placing->second.move.Kill();
+        placing->second.move = Tween::LocalMove(runner, _spawnPositions[slot]->LocalPosition(), _moveDuration);
     }
 }
 

@@ -29,6 +29,8 @@ public:
     static constexpr float JoinSeconds = 0.1f;
     static constexpr float RunnerScale = 1.5f;
     static constexpr float FailureDelaySeconds = 2;
+    /// Game seconds between the closings-up of a crowd that is losing runners.
+    static constexpr float CloseUpSeconds = 0.12f;
 
     void AddFlock(SceneObject& character);
     /// Nothing happens for a runner that is not in the crowd.
@@ -46,12 +48,20 @@ private:
     void OnDisable() override;
     void ShowCount();
     Routine Sort();
+    Routine CloseUp();
+    void PlaceRunners();
 
     bool _isSortingEnabled = false;
     bool _isSortPending = false;
+    bool _isCloseUpPending = false;
     std::vector<Ref<SceneObject>> _flockList;
-    /// Each runner's latest move to its place, which a new sort replaces. Only looked up, never walked.
-    std::unordered_map<const SceneObject*, TweenHandle> _placeMoves;
+    struct Placing {
+        std::size_t slot = 0;
+        TweenHandle move;
+    };
+
+    /// Each runner's place and its latest move there, which a sort to another place replaces. Only looked up.
+    std::unordered_map<const SceneObject*, Placing> _placings;
 };
 
 } // namespace Game::Minigames::CountMirel::Scripts::Controllers

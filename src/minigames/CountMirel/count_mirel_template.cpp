@@ -239,7 +239,7 @@ void AddBossFight(Level& level, const TrackLayout& layout, SceneObject& runCamer
     finish.Add<CountMirelFinishTriggerBehaviour>(CountMirelFinishTriggerValues{controller});
 
     SceneObject& bossView = level.track.AddChild("BossCamera");
-    AddCamera(bossView, {0, 10.5f, layout.finishZ - 3}, {0, 1.5f, bossZ - 4},
+    AddCamera(bossView, {0, 9, bossZ - 19}, {0, 2.6f, bossZ - 3},
               {.priority = 11, .lens = {.nearest = 1, .farthest = 500}});
     bossView.SetActive(false);
     level.flock.Add<CountMirelPlayerBossAttackController>(
@@ -251,9 +251,9 @@ SceneObject& AddRunCamera(Level& level) {
     AddCamera(view, {}, {},
               {.lens = {.nearest = 1, .farthest = 500},
                .follow = level.flock,
-               .followOffset = {0, 15.5f, -CrowdBehindRoot - 17},
+               .followOffset = {0, 13, -CrowdBehindRoot - 14.5f},
                .lookAt = level.flock,
-               .aimOffset = {0, 0, -CrowdBehindRoot + 9},
+               .aimOffset = {0, 0, -CrowdBehindRoot + 8},
                .lag = 0.15f});
     return view;
 }
@@ -308,7 +308,7 @@ void CountMirelTemplate(SceneObject& root) {
                       .sunTurn = {52, -28, 0},
                       .deck = Palette::Navy.Lighter(0.12f),
                       .dashes = Palette::Cream,
-                      .water = Rgba::Hex(0x7FD4F0),
+                      .water = Rgba::Hex(0x3FB2E6),
                       .tiles = Palette::Cream});
 }
 
@@ -326,7 +326,7 @@ void CountMirel2Template(SceneObject& root) {
                       .sunTurn = {18, -40, 0},
                       .deck = Palette::Violet.Darker(0.38f),
                       .dashes = Palette::Sunflower,
-                      .water = Rgba::Hex(0x5D8FD0),
+                      .water = Rgba::Hex(0x4A78C8),
                       .tiles = Rgba::Hex(0xF6D7C8)});
 }
 

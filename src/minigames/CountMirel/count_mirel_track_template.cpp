@@ -101,8 +101,9 @@ Shape RubberDuck() {
 void AddBath(SceneObject& parent, const TrackLayout& layout) {
     const float middle = (TrackStartZ + TrackEndZ(layout)) / 2;
     const float length = TrackEndZ(layout) - TrackStartZ + 260;
-    AddMesh(parent, "Water", Ground({260, length}), {.at = {0, WaterY, middle}},
-            {.color = layout.water, .gloss = 0.8f, .glow = 0.15f})
+    const TexturePtr ripples = Props::Stripes(layout.water, layout.water.Lighter(0.12f));
+    AddMesh(parent, "Water", Ground({260, length}, {26, length / 7}), {.at = {0, WaterY, middle}},
+            {.texture = ripples, .gloss = 0.8f, .glow = 0.1f})
         .castsShadow = false;
 
     RandomStream random{41};

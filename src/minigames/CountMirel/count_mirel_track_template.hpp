@@ -50,7 +50,7 @@ inline constexpr float TrackHalfWidth = 6.5f;
 inline constexpr float TrackStartZ = -30;
 inline constexpr float WaterY = -5;
 /// The boss stands this far past the finish line, on a round stage.
-inline constexpr float BossBeyondFinish = 17;
+inline constexpr float BossBeyondFinish = 22;
 
 /// The deck, with its kerbs, lanes, pillars and holes, the water, the bath around it and the finish line.
 void AddTrackSet(SceneObject& parent, const TrackLayout& layout);

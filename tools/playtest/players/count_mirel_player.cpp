@@ -127,9 +127,9 @@ class CountMirelPlayer : public LevelPlayer {
     }
 
     static void WatchTheBoss(Seat& seat) {
-        seat.Wait(1.4f);
+        seat.Wait(1.1f);
         seat.Shot("boss");
-        seat.Wait(1.2f);
+        seat.Wait(0.5f);
         seat.Shot("kick");
         seat.Wait(2);
     }
