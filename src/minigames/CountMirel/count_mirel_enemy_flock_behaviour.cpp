@@ -85,7 +85,7 @@ void CountMirelEnemyFlockAgentBehaviour::UpdateAnimationState() {
 }
 
 void CountMirelEnemyFlockAgentBehaviour::EnableRushState(Ref<SceneObject> target) {
-    _target = std::move(target);
+    _target = target;
     _isRushStateEnabled = true;
 }
 

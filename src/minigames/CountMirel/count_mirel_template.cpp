@@ -253,7 +253,7 @@ SceneObject& AddRunCamera(Level& level) {
                .follow = level.flock,
                .followOffset = {0, 13, -CrowdBehindRoot - 14.5f},
                .lookAt = level.flock,
-               .aimOffset = {0, 0, -CrowdBehindRoot + 8},
+               .aimOffset = {0, 0, -CrowdBehindRoot + 11},
                .lag = 0.15f});
     return view;
 }

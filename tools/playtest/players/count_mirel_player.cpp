@@ -51,13 +51,12 @@ class CountMirelPlayer : public LevelPlayer {
         if (Seat::Reads("Drag To Start"))
             seat.Wait(seat.whim.Float(0.5f, 1));
         seat.Press(Thumb);
-        while (const Ref<SceneObject> crowd = Scene::FindNamed("Badge")) {
-            if (HasFinished(*crowd))
-                break;
+        Ref<SceneObject> crowd;
+        while ((crowd = Scene::FindNamed("Badge")) && !HasFinished(*crowd))
             Steer(seat, *crowd);
-        }
         seat.Release();
-        WatchTheBoss(seat);
+        if (crowd)
+            WatchTheBoss(seat);
     }
 
     static bool HasFinished(const SceneObject& crowd) {
