@@ -7,6 +7,7 @@
 #include "minigames/CountMirel/count_mirel_figures_template.hpp"
 #include "minigames/CountMirel/count_mirel_flock_controller.hpp"
 #include "minigames/CountMirel/count_mirel_flock_input_behaviour.hpp"
+#include "minigames/CountMirel/count_mirel_level_behaviour.hpp"
 #include "minigames/CountMirel/count_mirel_player_behaviour.hpp"
 #include "minigames/CountMirel/count_mirel_pooling_controller.hpp"
 #include "support/world.hpp"
@@ -45,8 +46,8 @@ protected:
     }
 
     static void AddHealth(SceneObject& boss) {
-        boss.Add<CountMirelBossBehaviour>(
-            CountMirelBossValues{._health = 100, ._healthText = boss.Add<TextRenderer>("", TextFormat{})});
+        boss.Add<CountMirelBossBehaviour>(CountMirelBossValues{
+            ._health = 100, ._healthText = boss.AddChild("Health").Add<TextRenderer>("", TextFormat{})});
     }
 
     /// A runner from the pool, in its place in the crowd.
@@ -159,6 +160,54 @@ TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {
         EXPECT_FLOAT_EQ(input.MinimumRange(), least) << count << " runners";
         EXPECT_NEAR(input.MaximumRange(), most, 1e-4f) << count << " runners";
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A crowd of one pooled runner, walking into a robot with one health point left.
+class LastRunner : public WorldTest {
+protected:
+    LastRunner() {
+        SceneObject& root = Scene::Create("Level");
+        Scene::Instantiate([&](SceneObject& track) { Build(track); }, root);
+        LevelBehaviour::Completed.Add(root, [this](bool isWon) { results.push_back(isWon); });
+    }
+
+    void Build(SceneObject& track) {
+        // Only found, never started: the rest of the level is not needed here.
+        track.Add<CountMirelLevelBehaviour>().SetEnabled(false);
+        SceneObject& flock = track.AddChild("Flock", {.at = {0, 0, 10}});
+        SceneObject& slot = flock.AddChild("Slot", {.at = {0, 0, -5}});
+        badge = flock.AddChild("Badge");
+        TextRenderer& count = badge->AddChild("Count").Add<TextRenderer>("", TextFormat{});
+        track.Add<LevelBehaviour>();
+        flock.AddChild("Roster").Add<CountMirelFlockController>(CountMirelFlockValues{
+            ._countText = count, ._spawnPositions = {slot}, ._levelBehaviour = track.Get<LevelBehaviour>()});
+        pool = track.AddChild("Pool").Add<CountMirelPoolingController>(
+            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 1});
+        Boss boss = AddRobotBoss(track, {0, 0, 20}, 1);
+        animator = boss.controller._bossAnimator;
+        boss.object->Add<CountMirelBossController>(boss.controller);
+        boss.object->Add<CountMirelBossBehaviour>(CountMirelBossValues{
+            ._health = 1, ._healthText = boss.object->AddChild("Health").Add<TextRenderer>("", TextFormat{})});
+    }
+
+    Ref<CountMirelPoolingController> pool;
+    Ref<SceneObject> badge;
+    Ref<Animator> animator;
+    std::vector<bool> results;
+};
+
+TEST_F(LastRunner, WhoBeatsTheBossWinsTheLevelThoughTheCrowdIsGoneAfterIt) {
+    SceneObject& runner = pool->GetCharacter();
+    Tween::Move(runner, {0, 0, 20}, 0.5f);
+    world.Advance(1s);
+    EXPECT_FALSE(badge->IsActiveSelf()) << "the crowd is gone";
+    EXPECT_EQ(animator->StateName(), "Death") << "the boss stays down";
+    world.Advance(8s);
+    EXPECT_THAT(results, testing::ElementsAre(true));
 }
 
 } // namespace
