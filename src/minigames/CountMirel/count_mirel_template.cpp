@@ -94,7 +94,7 @@ Level AddCrowd(SceneObject& root, SceneObject& track, CountMirelLevelBehaviour& 
 
     SceneObject& pool = track.AddChild("Pool");
     auto& pooling = pool.Add<CountMirelPoolingController>(
-        CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._startPoolNumber = 40, ._insertPoolNumber = 24});
+        CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._startPoolNumber = 140, ._insertPoolNumber = 30});
 
     SceneObject& first = flock.AddChild("Runner", {.at = slots.front()->LocalPosition()});
     BuildCrowdRunner(first);
