@@ -39,10 +39,11 @@ const AnimatorGraphPtr& RunnerGraph() {
     return graph;
 }
 
-/// Winds up, swings the right leg through, and recovers; the blow lands at the event.
+/// Winds up, swings the right leg through, and recovers; the blow lands at the event. One kick scatters the front of
+/// the crowd, and the rest overwhelm the robot.
 ClipPtr KickClip() {
     return Clips::Make(
-        {.seconds = 1.15f, .loops = true, .events = {{0.42f, CountMirelBossController::KickEvent}}},
+        {.seconds = 1.15f, .loops = false, .events = {{0.42f, CountMirelBossController::KickEvent}}},
         [](Pose& pose, float phase) {
             const float swing =
                 Keyed<float>(phase, {{0.05f, -12.0f}, {0.3f, -48.0f}, {0.45f, 92.0f}, {0.62f, 70.0f}, {0.95f, -8.0f}});
