@@ -122,12 +122,12 @@ Level AddCrowd(SceneObject& root, SceneObject& track, CountMirelLevelBehaviour& 
                                   ._floatingTextSpawnController = floating}};
 }
 
-CountMirelBaseDoorBehaviour& AddDoor(Level& level, Shape& frames, float openingX, float z, const DoorSpec& spec) {
-    const Rgba color = spec.isMultiply ? Palette::Mint : Palette::Sky;
+CountMirelBaseDoorBehaviour& AddDoor(Level& level, Shape& frames, float openingX, float z, const DoorPlan& plan) {
+    const Rgba color = plan.isMultiply ? Palette::Mint : Palette::Sky;
     // The crowd steers to a door's x + 5, so the door's origin lies 5 m to the left of its opening.
     const float offset = CountMirelFlockPositionController::DoorOpeningOffset;
     SceneObject& door =
-        level.track.AddChild(spec.isMultiply ? "MultiplyDoor" : "SumDoor", {.at = {openingX - offset, 0, z}});
+        level.track.AddChild(plan.isMultiply ? "MultiplyDoor" : "SumDoor", {.at = {openingX - offset, 0, z}});
     door.SetLayer(CrowdLayers::Door);
     door.Add<BoxCollider>(Vec3{5.9f, 3, 0.5f}, Vec3{offset, 1.5f, 0}).SetTrigger(true).meets =
         MaskOf(CrowdLayers::Runner);
@@ -135,18 +135,18 @@ CountMirelBaseDoorBehaviour& AddDoor(Level& level, Shape& frames, float openingX
             {.color = color.WithAlpha(0.42f), .blend = Blend::Alpha, .gloss = 0.6f})
         .castsShadow = false;
     AddGateFrame(frames, openingX, z, color.Darker(0.2f));
-    TextRenderer& label = AddWorldText(door, spec.isMultiply ? "x" : "+", 2.1f, {.at = {offset, 1.9f, -0.1f}});
+    TextRenderer& label = AddWorldText(door, plan.isMultiply ? "x" : "+", 2.1f, {.at = {offset, 1.9f, -0.1f}});
     const CountMirelDoorValues values{._labelText = label,
                                       ._floatingTextSpawnController = level.values._floatingTextSpawnController,
-                                      ._mathematicalValue = spec.value};
-    if (spec.isMultiply)
+                                      ._mathematicalValue = plan.value};
+    if (plan.isMultiply)
         return door.Add<CountMirelMultiplyDoorBehaviour>(values);
     return door.Add<CountMirelSumDoorBehaviour>(values);
 }
 
 void AddGates(Level& level, const TrackLayout& layout) {
     Shape frames;
-    for (const GateSpec& gate : layout.gates) {
+    for (const GatePlan& gate : layout.gates) {
         CountMirelBaseDoorBehaviour& left = AddDoor(level, frames, -DoorOpeningX, gate.z, gate.left);
         CountMirelBaseDoorBehaviour& right = AddDoor(level, frames, DoorOpeningX, gate.z, gate.right);
         for (auto [door, other] : {std::pair{&left, &right}, std::pair{&right, &left}}) {
@@ -166,14 +166,14 @@ void AddGates(Level& level, const TrackLayout& layout) {
     AddMesh(level.track, "GateFrames", frames, {}, {.gloss = 0.4f});
 }
 
-void AddEnemyGroup(Level& level, const EnemySpec& spec, int serial) {
+void AddEnemyGroup(Level& level, const EnemyPlan& plan, int serial) {
     constexpr float Spacing = 0.85f;
-    SceneObject& group = level.track.AddChild("EnemyGroup", {.at = {0, 0, spec.z}});
+    SceneObject& group = level.track.AddChild("EnemyGroup", {.at = {0, 0, plan.z}});
     auto& flock = group.Add<CountMirelEnemyFlockBehaviour>(CountMirelEnemyFlockValues{
         ._targetFlock = level.flock, ._chargeSpeed = 5, ._combatTriggerDistance = 17, ._spreadTriggerDistance = 9});
     const float step = Spacing / std::sqrt(Pi);
     float reach = 0;
-    for (int index = 0; index < spec.count; ++index) {
+    for (int index = 0; index < plan.count; ++index) {
         const float radius = step * std::sqrt(static_cast<float>(index) + 0.5f);
         const float angle = glm::radians(137.508f * static_cast<float>(index));
         reach = std::max(reach, radius);
@@ -186,7 +186,7 @@ void AddEnemyGroup(Level& level, const EnemySpec& spec, int serial) {
         AddMesh(group, "Circle", Disc(1, 36), {.at = {0, 0.03f, 0}, .scale = {circle, 1, circle}},
                 {.color = Palette::Coral.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Alpha});
     ring.castsShadow = false;
-    const float shrink = circle / static_cast<float>(std::max(spec.count, 1));
+    const float shrink = circle / static_cast<float>(std::max(plan.count, 1));
     level.values._countMirelCircularIndicatorBehaviour.emplace_back(
         ring.Object().Add<CountMirelCircularIndicatorBehaviour>(
             CountMirelCircularIndicatorValues{{shrink, 0, shrink}}));
@@ -202,7 +202,7 @@ void AddEnemyGroup(Level& level, const EnemySpec& spec, int serial) {
 }
 
 void AddHoles(Level& level, const TrackLayout& layout) {
-    for (const HoleSpec& hole : layout.holes) {
+    for (const HolePlan& hole : layout.holes) {
         const float x = hole.side * (TrackHalfWidth - hole.width / 2);
         SceneObject& fall = level.track.AddChild("FallZone", {.at = {x, 0, hole.z + hole.length / 2}});
         fall.SetTag("Fall").SetLayer(CrowdLayers::Fall);
@@ -286,7 +286,7 @@ void BuildLevel(SceneObject& root, const TrackLayout& layout) {
     Level parts = AddCrowd(root, track, level);
     AddGates(parts, layout);
     int serial = 0;
-    for (const EnemySpec& enemy : layout.enemies)
+    for (const EnemyPlan& enemy : layout.enemies)
         AddEnemyGroup(parts, enemy, serial++);
     AddHoles(parts, layout);
     AddBossFight(parts, layout, AddRunCamera(parts));

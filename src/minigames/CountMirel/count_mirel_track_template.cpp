@@ -19,7 +19,7 @@ float TrackEndZ(const TrackLayout& layout) {
 
 /// Where a hole covers the edge on `side` at `z`.
 bool IsHoleAt(const TrackLayout& layout, float z, float side) {
-    return std::ranges::any_of(layout.holes, [&](const HoleSpec& hole) {
+    return std::ranges::any_of(layout.holes, [&](const HolePlan& hole) {
         return hole.side == side && z >= hole.z && z <= hole.z + hole.length;
     });
 }
@@ -31,7 +31,7 @@ void AddSlab(Shape& deck, float fromX, float toX, float fromZ, float toZ) {
 
 void AddDeck(SceneObject& parent, const TrackLayout& layout) {
     std::vector<float> cuts{TrackStartZ, TrackEndZ(layout) - StageRadius};
-    for (const HoleSpec& hole : layout.holes)
+    for (const HolePlan& hole : layout.holes)
         cuts.insert(cuts.end(), {hole.z, hole.z + hole.length});
     std::ranges::sort(cuts);
     Shape deck;
@@ -43,7 +43,7 @@ void AddDeck(SceneObject& parent, const TrackLayout& layout) {
         const float middle = (from + to) / 2;
         float left = -TrackHalfWidth;
         float right = TrackHalfWidth;
-        for (const HoleSpec& hole : layout.holes) {
+        for (const HolePlan& hole : layout.holes) {
             if (middle < hole.z || middle > hole.z + hole.length)
                 continue;
             if (hole.side < 0)

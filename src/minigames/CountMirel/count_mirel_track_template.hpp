@@ -7,24 +7,24 @@
 /// The set of the crowd runner: a raised race track over bath water.
 namespace Game::Minigames::CountMirel {
 
-struct DoorSpec {
+struct DoorPlan {
     bool isMultiply = false;
     int value = 1;
 };
 
-struct GateSpec {
+struct GatePlan {
     float z;
-    DoorSpec left;
-    DoorSpec right;
+    DoorPlan left;
+    DoorPlan right;
 };
 
-struct EnemySpec {
+struct EnemyPlan {
     float z;
     int count;
 };
 
 /// A stretch where one side of the deck is missing, over the water.
-struct HoleSpec {
+struct HolePlan {
     float z;
     float length;
     /// -1 for the left edge, 1 for the right.
@@ -33,9 +33,9 @@ struct HoleSpec {
 };
 
 struct TrackLayout {
-    std::vector<GateSpec> gates;
-    std::vector<EnemySpec> enemies;
-    std::vector<HoleSpec> holes;
+    std::vector<GatePlan> gates;
+    std::vector<EnemyPlan> enemies;
+    std::vector<HolePlan> holes;
     float finishZ = 300;
     int bossHealth = 100;
     Sky sky;
