@@ -12,6 +12,7 @@
 #include "minigames/ShootCookies/shoot_cookies_template.hpp"
 #include "minigames/ShootVictims/shoot_victims_template.hpp"
 #include "minigames/SlapGame/slap_game_template.hpp"
+#include "minigames/CountMirel/count_mirel_template.hpp"
 
 using namespace Game;
 
@@ -28,6 +29,8 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_SlapGame", Minigames::SlapMiniGame::SlapGameTemplate);
     Resources::Register("Levels/Level_Glass", GlassTemplate);
     Resources::Register("Levels/Level_ShootCookies", ShootCookiesTemplate);
+    Resources::Register("Levels/Level_CountMirel", Minigames::CountMirel::CountMirelTemplate);
+    Resources::Register("Levels/Level_CountMirel2", Minigames::CountMirel::CountMirel2Template);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {

@@ -17,6 +17,8 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"SlapGame", MakeSlapGamePlayer},
     {"Glass", MakeGlassPlayer},
     {"ShootCookies", MakeShootCookiesPlayer},
+    {"CountMirel", MakeCountMirelPlayer},
+    {"CountMirel2", MakeCountMirelPlayer},
 };
 // clang-format on
 

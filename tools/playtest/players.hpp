@@ -19,5 +19,6 @@ std::unique_ptr<LevelPlayer> MakeShootVictimsPlayer();
 std::unique_ptr<LevelPlayer> MakeSlapGamePlayer();
 std::unique_ptr<LevelPlayer> MakeGlassPlayer();
 std::unique_ptr<LevelPlayer> MakeShootCookiesPlayer();
+std::unique_ptr<LevelPlayer> MakeCountMirelPlayer();
 
 } // namespace Playtest

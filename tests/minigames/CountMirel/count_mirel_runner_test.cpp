@@ -1,0 +1,213 @@
+#include "engine/physics/collider.hpp"
+#include "engine/render/text_renderer.hpp"
+#include "engine/scene/scene.hpp"
+#include "minigames/CountMirel/count_mirel_boss_behaviour.hpp"
+#include "minigames/CountMirel/count_mirel_boss_controller.hpp"
+#include "minigames/CountMirel/count_mirel_enemy_flock_agent_behaviour.hpp"
+#include "minigames/CountMirel/count_mirel_figures_template.hpp"
+#include "minigames/CountMirel/count_mirel_flock_controller.hpp"
+#include "minigames/CountMirel/count_mirel_flock_input_behaviour.hpp"
+#include "minigames/CountMirel/count_mirel_level_behaviour.hpp"
+#include "minigames/CountMirel/count_mirel_player_behaviour.hpp"
+#include "minigames/CountMirel/count_mirel_pooling_controller.hpp"
+#include "support/world.hpp"
+
+using namespace Game;
+using namespace Game::Minigames::CountMirel;
+using namespace Game::Minigames::CountMirel::Scripts::Behaviours;
+using namespace Game::Minigames::CountMirel::Scripts::Controllers;
+
+namespace {
+
+enum class Blow { Fall, Enemy, Boss, Kick };
+
+/// A crowd of one runner that is not pooled, a pool that makes one runner at a time, and what can befall a runner.
+class Runners : public WorldTest {
+protected:
+    Runners() {
+        SceneObject& root = Scene::Create("Track");
+        Scene::Instantiate([&](SceneObject& track) { Build(track); }, root);
+        CountMirelPoolingController::CharacterRemoved.Add(root, [this](SceneObject&) { ++removals; });
+    }
+
+    void Build(SceneObject& track) {
+        SceneObject& flock = track.AddChild("Flock", {.at = {0, 0, 10}});
+        SceneObject& first = flock.AddChild("First");
+        SceneObject& slot = flock.AddChild("Slot", {.at = {0, 0, -5}});
+        TextRenderer& count = flock.AddChild("Badge").Add<TextRenderer>("1", TextFormat{});
+        roster = flock.AddChild("Roster").Add<CountMirelFlockController>(
+            CountMirelFlockValues{._countText = count, ._firstCharacter = first, ._spawnPositions = {slot}});
+        pool = track.AddChild("Pool").Add<CountMirelPoolingController>(
+            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 1});
+        SceneObject& boss = track.AddChild("Boss", {.at = {0, 0, 50}});
+        AddHealth(boss);
+        kicker = boss.Add<CountMirelBossController>(
+            CountMirelBossControllerValues{._kickTargetLayer = MaskOf(CrowdLayers::Runner)});
+    }
+
+    static void AddHealth(SceneObject& boss) {
+        boss.Add<CountMirelBossBehaviour>(CountMirelBossValues{
+            ._health = 100, ._healthText = boss.AddChild("Health").Add<TextRenderer>("", TextFormat{})});
+    }
+
+    /// A runner from the pool, in its place in the crowd.
+    SceneObject& Lend() {
+        SceneObject& runner = pool->GetCharacter();
+        world.Advance(0.3s);
+        return runner;
+    }
+
+    /// Everything in `blows` strikes within one frame.
+    void Strike(SceneObject& runner, const std::vector<Blow>& blows) {
+        const Vec3 at = runner.Position();
+        for (const Blow blow : blows) {
+            if (blow == Blow::Fall) {
+                SceneObject& water = Scene::Create("Water").SetTag("Fall").SetLayer(CrowdLayers::Fall);
+                hazards.emplace_back(water);
+                water.SetPosition(at);
+                water.Add<BoxCollider>(Vec3{3}).SetTrigger(true).meets = MaskOf(CrowdLayers::Runner);
+            } else if (blow == Blow::Enemy) {
+                SceneObject& enemy = Scene::Create("Enemy").SetTag("CountMirel_Enemy").SetLayer(CrowdLayers::Enemy);
+                hazards.emplace_back(enemy);
+                enemy.SetPosition(at);
+                enemy.Add<RigidBody>(BodySettings{.isKinematic = true});
+                enemy.Add<SphereCollider>(1.0f).SetTrigger(true).meets = MaskOf(CrowdLayers::Runner);
+                enemy.Add<AI::Flocks::Agents::CountMirelEnemyFlockAgentBehaviour>();
+            } else if (blow == Blow::Boss) {
+                SceneObject& boss = Scene::Create("Boss").SetTag("Boss").SetLayer(CrowdLayers::Boss);
+                hazards.emplace_back(boss);
+                boss.SetPosition(at);
+                boss.Add<CapsuleCollider>(1.0f, 3, Vec3{0, 1, 0}).SetTrigger(true).meets = MaskOf(CrowdLayers::Runner);
+                AddHealth(boss);
+            }
+        }
+        kicker->Object().SetPosition(at + Vec3{0, 0, 3});
+        // Long enough for a fixed step, in which all contacts come at once; the kick follows within the frame.
+        world.Step(0.05s);
+        if (std::ranges::find(blows, Blow::Kick) != blows.end())
+            kicker->OnKick();
+        for (const Ref<SceneObject>& hazard : hazards) {
+            if (hazard)
+                hazard->Destroy();
+        }
+        hazards.clear();
+        kicker->Object().SetPosition({0, 0, 50});
+    }
+
+    bool IsInCrowd(const SceneObject& runner) const {
+        return std::ranges::any_of(roster->FlockList(), [&](const auto& member) { return member.Get() == &runner; });
+    }
+
+    Ref<CountMirelFlockController> roster;
+    Ref<CountMirelPoolingController> pool;
+    Ref<CountMirelBossController> kicker;
+    int removals = 0;
+    std::vector<Ref<SceneObject>> hazards;
+};
+
+TEST_F(Runners, GoBackToThePoolOncePerLifeHoweverManyThingsBefallThemAtOnce) {
+    const std::vector<std::vector<Blow>> cases{{Blow::Fall, Blow::Enemy},
+                                               {Blow::Fall, Blow::Kick},
+                                               {Blow::Fall, Blow::Boss, Blow::Kick},
+                                               {Blow::Fall, Blow::Boss, Blow::Enemy, Blow::Kick}};
+    for (const std::vector<Blow>& blows : cases) {
+        removals = 0;
+        SceneObject& runner = Lend();
+        ASSERT_TRUE(IsInCrowd(runner));
+        Strike(runner, blows);
+        world.Advance(3s);
+        EXPECT_EQ(removals, 1) << "after " << blows.size() << " blows";
+        EXPECT_TRUE(pool->Holds(runner));
+        EXPECT_FALSE(IsInCrowd(runner));
+        EXPECT_EQ(roster->FlockList().size(), 1U) << "only the first runner is left";
+    }
+}
+
+TEST_F(Runners, ThatAreLentOutAgainAreNotTakenBackByWhatBefellTheirLastLife) {
+    for (const Blow spent : {Blow::Enemy, Blow::Boss}) {
+        removals = 0;
+        SceneObject& runner = Lend();
+        Strike(runner, {Blow::Fall, spent});
+        // The quicker of the two takes it back; it is lent out again before the other is due.
+        const bool back = world.AdvanceUntil([&] { return pool->Holds(runner); }, 1s);
+        ASSERT_TRUE(back) << "spent by " << static_cast<int>(spent) << ", removals " << removals << ", triggered "
+                          << runner.Get<CountMirelPlayerBehaviour>()->IsTriggered() << ", parent "
+                          << runner.Parent()->Name();
+        SceneObject& again = pool->GetCharacter();
+        ASSERT_EQ(&again, &runner) << "the pool keeps only this runner";
+        world.Advance(3s);
+        EXPECT_EQ(removals, 1);
+        EXPECT_TRUE(IsInCrowd(runner));
+        EXPECT_TRUE(runner.IsActive());
+        EXPECT_FLOAT_EQ(runner.LocalScale().x, CountMirelFlockController::RunnerScale)
+            << "the shrink died with its life";
+        EXPECT_TRUE(runner.Get<RigidBody>()->IsKinematic());
+        EXPECT_FALSE(runner.Get<CountMirelPlayerBehaviour>()->IsTriggered());
+        EXPECT_TRUE(runner.Get<Collider>()->IsEnabled());
+        pool->DeathCharacter(runner);
+    }
+}
+
+TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {
+    SceneObject& flock = Scene::Create("Crowd");
+    auto& input = flock.Add<CountMirelFlockInputBehaviour>(
+        CountMirelFlockInputValues{._minimumHorizontalMovementRange = -4, ._maximumHorizontalMovementRange = 4});
+    input.Initialize({});
+    const std::vector<std::tuple<int, float, float>> steps{
+        {23, -3, 3}, {46, -2, 2}, {23, -2, 3}, {200, -1, 1}, {1, -1, 3.9565f}};
+    for (const auto& [count, least, most] : steps) {
+        CountMirelFlockController::FlockCountChanged.Raise(count);
+        EXPECT_FLOAT_EQ(input.MinimumRange(), least) << count << " runners";
+        EXPECT_NEAR(input.MaximumRange(), most, 1e-4f) << count << " runners";
+    }
+}
+
+} // namespace
+
+namespace {
+
+/// A crowd of one pooled runner, walking into a robot with one health point left.
+class LastRunner : public WorldTest {
+protected:
+    LastRunner() {
+        SceneObject& root = Scene::Create("Level");
+        Scene::Instantiate([&](SceneObject& track) { Build(track); }, root);
+        LevelBehaviour::Completed.Add(root, [this](bool isWon) { results.push_back(isWon); });
+    }
+
+    void Build(SceneObject& track) {
+        // Only found, never started: the rest of the level is not needed here.
+        track.Add<CountMirelLevelBehaviour>().SetEnabled(false);
+        SceneObject& flock = track.AddChild("Flock", {.at = {0, 0, 10}});
+        SceneObject& slot = flock.AddChild("Slot", {.at = {0, 0, -5}});
+        badge = flock.AddChild("Badge");
+        TextRenderer& count = badge->AddChild("Count").Add<TextRenderer>("", TextFormat{});
+        track.Add<LevelBehaviour>();
+        flock.AddChild("Roster").Add<CountMirelFlockController>(CountMirelFlockValues{
+            ._countText = count, ._spawnPositions = {slot}, ._levelBehaviour = track.Get<LevelBehaviour>()});
+        pool = track.AddChild("Pool").Add<CountMirelPoolingController>(
+            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 1});
+        Boss boss = AddRobotBoss(track, {0, 0, 20}, 1);
+        animator = boss.controller._bossAnimator;
+        boss.object->Add<CountMirelBossController>(boss.controller);
+        boss.object->Add<CountMirelBossBehaviour>(CountMirelBossValues{
+            ._health = 1, ._healthText = boss.object->AddChild("Health").Add<TextRenderer>("", TextFormat{})});
+    }
+
+    Ref<CountMirelPoolingController> pool;
+    Ref<SceneObject> badge;
+    Ref<Animator> animator;
+    std::vector<bool> results;
+};
+
+TEST_F(LastRunner, WhoBeatsTheBossWinsTheLevelThoughTheCrowdIsGoneAfterIt) {
+    SceneObject& runner = pool->GetCharacter();
+    Tween::Move(runner, {0, 0, 20}, 0.5f);
+    world.Advance(1s);
+    EXPECT_FALSE(badge->IsActiveSelf()) << "the crowd is gone";
+    EXPECT_EQ(animator->StateName(), "Death") << "the boss stays down";
+    world.Advance(8s);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+} // namespace
