@@ -7,12 +7,12 @@
 #include "minigames/CarSleeping/car_sleeping_template.hpp"
 #include "minigames/CookieGame/cookie_game_template.hpp"
 #include "minigames/CookieGame/cookie_screens_template.hpp"
+#include "minigames/CountMirel/count_mirel_template.hpp"
 #include "minigames/Glass/glass_template.hpp"
 #include "minigames/MatchGame/match_game_template.hpp"
 #include "minigames/ShootCookies/shoot_cookies_template.hpp"
 #include "minigames/ShootVictims/shoot_victims_template.hpp"
 #include "minigames/SlapGame/slap_game_template.hpp"
-#include "minigames/CountMirel/count_mirel_template.hpp"
 
 using namespace Game;
 
