@@ -7,6 +7,7 @@
 #include "minigames/CarSleeping/car_sleeping_template.hpp"
 #include "minigames/CookieGame/cookie_game_template.hpp"
 #include "minigames/CookieGame/cookie_screens_template.hpp"
+#include "minigames/MoneyGun/money_gun_template.hpp"
 
 using namespace Game;
 
@@ -18,6 +19,7 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_BurnCoffinGame", BurnCoffinGameTemplate);
     Resources::Register("Levels/Level_CarSleeping", CarSleepingTemplate);
     Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
+    Resources::Register("Levels/Level_MoneyGun", MoneyGunTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
