@@ -53,7 +53,8 @@ void MoneyGunCashBehaviour::PutBack() {
     Tween::Kill(Object());
     if (_collider)
         _collider->SetEnabled(false);
-    Object().SetParent(_returnParent, Keep::LocalPose);
+    // By its world pose, so that it comes back in the magazine's scale, however that is scaled.
+    Object().SetParent(_returnParent, Keep::WorldPose);
     Object().SetLocalPosition({}).SetLocalRotation(Quat{1, 0, 0, 0});
     if (_moneyGunPlayerController)
         _moneyGunPlayerController->ReturnCash(this);

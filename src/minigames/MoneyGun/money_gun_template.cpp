@@ -32,6 +32,8 @@ constexpr Vec3 GunAt{0, 1.5f, -1.35f};
 constexpr float GunScale = 1.4f;
 constexpr Vec3 MountTurn{-6, -30, 0};
 constexpr int PoolSize = 16;
+/// In the gun's space: the point that the camera leans towards.
+constexpr Vec3 SightAt{0, 0, 0.45f};
 constexpr Vec2 NoteSize{0.3f, 0.15f};
 
 constexpr Rgba Facade = Rgba::Hex(0xFF9A8A);
@@ -212,6 +214,8 @@ void AddGun(SceneObject& root) {
                           {.at = {0, -0.16f, 0.06f}, .turn = {0, 0, 90}});
     AddMesh(gun, "Body", body, {}, {.gloss = 0.45f, .takesFog = false});
     SceneObject& magazine = gun.AddChild("Magazine", {.at = {0, 0.01f, 0.5f}, .turn = {0, -90, 0}});
+    // What the camera leans towards, a little and a moment late, as the gun turns.
+    gun.AddChild("Sight", {.at = SightAt});
     gun.Add<MoneyGunPlayerController>(
         MoneyGunPlayerValues{._cashBehaviours = AddNotes(magazine), ._inputSensitivity = 40});
 }
@@ -279,9 +283,18 @@ void MoneyGunTemplate(SceneObject& root) {
     sky.fogEnd = 60;
     sky.shadowDistance = 16;
     auto& level = MakeLevel<MoneyGunLevelBehaviour>(root, {._skybox = sky}, Vec3{55, -30, 0});
-    AddCamera(root, {0, 5.7f, -4.1f}, {0, 0.7f, 2.1f}, {.lens = {.fieldOfView = 60, .nearest = 0.3f}});
     AddCourtyard(root);
     AddGun(root);
+    constexpr Vec3 CameraAt{0, 5.7f, -4.1f};
+    constexpr Vec3 LookAt{0, 0.7f, 2.1f};
+    const Ref<SceneObject> sight = root.FindChild("Sight");
+    // Framed for the gun at the middle of its sweep.
+    const Vec3 middleSight = GunAt + Euler(Vec3{MountTurn.x, 0, 0}) * (SightAt * GunScale);
+    AddCamera(root, CameraAt, LookAt,
+              {.lens = {.fieldOfView = 60, .nearest = 0.3f},
+               .lookAt = sight,
+               .aimOffset = LookAt - middleSight,
+               .lag = 0.35f});
     MoneyGunLevelValues victims;
     for (std::size_t index = 0; index < Posts.size(); ++index)
         victims._victims.push_back(AddVictim(root, Posts[index], static_cast<int>(index)));
