@@ -80,9 +80,9 @@ Shape WindowShape() {
         .Add(RoundedBox({0.3f, 1.2f, 0.06f}, 0.03f), Palette::Violet, {.at = {-0.65f, 0, -0.04f}})
         .Add(RoundedBox({0.3f, 1.2f, 0.06f}, 0.03f), Palette::Violet, {.at = {0.65f, 0, -0.04f}})
         .Add(RoundedBox({1.05f, 0.22f, 0.3f}, 0.06f), Palette::Cream.Darker(0.05f), {.at = {0, -0.7f, -0.12f}})
-        .Add(Sphere(0.09f, 8), Palette::Coral, {.at = {-0.25f, -0.55f, -0.2f}})
-        .Add(Sphere(0.09f, 8), Palette::Sunflower, {.at = {0, -0.55f, -0.2f}})
-        .Add(Sphere(0.09f, 8), Palette::Violet, {.at = {0.25f, -0.55f, -0.2f}});
+        .Add(Sphere(0.09f, 6), Palette::Coral, {.at = {-0.25f, -0.55f, -0.2f}})
+        .Add(Sphere(0.09f, 6), Palette::Sunflower, {.at = {0, -0.55f, -0.2f}})
+        .Add(Sphere(0.09f, 6), Palette::Violet, {.at = {0.25f, -0.55f, -0.2f}});
 }
 
 /// The back of the courtyard: the front of a doll's house, two floors and a gable, with an arch in the middle.
@@ -134,31 +134,35 @@ void AddCourtyard(SceneObject& root) {
         .castsShadow = false;
     AddMesh(root, "Lawn", Ground({80, 80}), {.at = {0, -0.02f, 10}}, {.color = Palette::Mint.Darker(0.1f)})
         .castsShadow = false;
-    Shape set;
-    AddHouse(set);
-    AddSideWalls(set);
+    // The sun falls from the front, so the walls would shade little but the ground behind them; only the things that
+    // stand in the courtyard are redrawn into the shadows each frame.
+    Shape walls;
+    AddHouse(walls);
+    AddSideWalls(walls);
     RandomStream random{31};
-    for (const float side : {-1.0f, 1.0f}) {
-        set.Add(Props::Tree(Palette::Mint), {.at = {side * 3.6f, 0, 6.6f}, .scale = Vec3{0.8f}})
-            .Add(Cylinder(0.45f, 0.5f, 0.08f, 16), Palette::Coral.Darker(0.1f), {.at = {side * 3.6f, 0.25f, 6.6f}});
-        set.Add(Props::Stack(random, 2), {.at = {side * 3.5f, 0, -1.2f}, .scale = Vec3{0.7f}});
-    }
-    set.Add(Props::Bunting({-HalfWidth, 3.4f, 5.2f}, {HalfWidth, 3.4f, 5.2f}, 0.6f, 0.32f));
     // Play money that missed, lying about.
     for (int note = 0; note < 14; ++note) {
         const Vec3 at{random.Float(-3.6f, 3.6f), 0.012f, random.Float(-0.5f, 7.2f)};
-        set.Add(RoundedBox({NoteSize.x, 0.012f, NoteSize.y}, 0.004f), Money.Lighter(0.15f),
-                {.at = at, .turn = {0, random.Float(0, 180), 0}});
+        walls.Add(RoundedBox({NoteSize.x, 0.012f, NoteSize.y}, 0.004f), Money.Lighter(0.15f),
+                  {.at = at, .turn = {0, random.Float(0, 180), 0}});
     }
-    AddMesh(root, "Set", set, {}, {.gloss = 0.15f});
+    AddMesh(root, "Walls", walls, {}, {.gloss = 0.15f}).castsShadow = false;
+    Shape props;
+    for (const float side : {-1.0f, 1.0f}) {
+        props.Add(Props::Tree(Palette::Mint), {.at = {side * 3.6f, 0, 6.6f}, .scale = Vec3{0.8f}})
+            .Add(Cylinder(0.45f, 0.5f, 0.08f, 16), Palette::Coral.Darker(0.1f), {.at = {side * 3.6f, 0.25f, 6.6f}});
+        props.Add(Props::Stack(random, 2), {.at = {side * 3.5f, 0, -1.2f}, .scale = Vec3{0.7f}});
+    }
+    props.Add(Props::Bunting({-HalfWidth, 3.4f, 5.2f}, {HalfWidth, 3.4f, 5.2f}, 0.6f, 0.32f));
+    AddMesh(root, "Props", props, {}, {.gloss = 0.15f});
 }
 
 Shape NoteShape() {
     return Shape{}
         .Add(RoundedBox({NoteSize.x, 0.014f, NoteSize.y}, 0.005f), Money)
         .Add(RoundedBox({NoteSize.x * 0.82f, 0.016f, NoteSize.y * 0.7f}, 0.005f), Money.Lighter(0.3f))
-        .Add(Cylinder(0.042f, 0.02f, 0.004f, 14), Palette::Cream)
-        .Add(Cylinder(0.022f, 0.024f, 0.003f, 10), Money.Darker(0.25f));
+        .Add(Cylinder(0.042f, 0.02f, 0.004f, 10), Palette::Cream)
+        .Add(Cylinder(0.022f, 0.024f, 0.003f, 8), Money.Darker(0.25f));
 }
 
 ParticleSettings MoneyBurst() {
