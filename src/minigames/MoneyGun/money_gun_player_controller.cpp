@@ -71,7 +71,7 @@ void MoneyGunPlayerController::Dragging(Vec2 /*pointer*/, Vec2 delta) {
 }
 
 void MoneyGunPlayerController::ReturnCash(Ref<MoneyGunCashBehaviour> cash) {
-    _cashQueue.push_back(std::move(cash));
+    _cashQueue.push_back(cash);
 }
 
 } // namespace Game::Minigames::MoneyGun::Scripts

@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/ui/panel_requests.hpp"
 #include "minigames/MoneyGun/money_gun_level_behaviour.hpp"
 #include "minigames/MoneyGun/money_gun_player_controller.hpp"
 #include "support/temporary_folder.hpp"
@@ -145,6 +146,15 @@ TEST_F(MoneyGun, TheTwentiethNoteMakesAVictimRichAndTheLastRichVictimWinsAtOnce)
     EXPECT_TRUE(level->HasEnded()) << "in the same frame";
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(gun->IsMoneyFlowOn()) << "the gun stops streaming";
+}
+
+TEST_F(MoneyGun, ItsOwnSecondChanceIsOfferedOnceAndThenTheLevelIsLost) {
+    level->RetryComplete();
+    world.Advance(0.5s);
+    EXPECT_TRUE(Game::Nav::Panel()->CompareActiveContentType(Game::GameContentTypes::SecondChancePanel));
+    EXPECT_FALSE(level->HasEnded());
+    level->RetryComplete();
+    EXPECT_TRUE(level->HasEnded());
 }
 
 } // namespace
