@@ -128,6 +128,26 @@ void AddSideWalls(Shape& set) {
     }
 }
 
+/// A wooden crate heaped with notes and coins: the gun's supply.
+Shape CashCrate(RandomStream& random) {
+    constexpr Vec3 Size{0.95f, 0.5f, 0.65f};
+    Shape crate = Shape{}.Add(RoundedBox(Size, 0.06f), Palette::Wood, {.at = {0, Size.y / 2, 0}});
+    for (const float y : {0.12f, 0.38f})
+        crate.Add(RoundedBox({Size.x + 0.04f, 0.08f, Size.z + 0.04f}, 0.03f), Palette::Wood.Darker(0.15f),
+                  {.at = {0, y, 0}});
+    for (int note = 0; note < 9; ++note) {
+        const Vec3 at{random.Float(-0.3f, 0.3f), Size.y + 0.02f + 0.03f * static_cast<float>(note % 4),
+                      random.Float(-0.18f, 0.18f)};
+        crate.Add(RoundedBox({NoteSize.x, 0.02f, NoteSize.y}, 0.006f), note % 3 ? Money : Money.Lighter(0.25f),
+                  {.at = at, .turn = {random.Float(-8, 8), random.Float(0, 180), random.Float(-8, 8)}});
+    }
+    for (int coin = 0; coin < 4; ++coin)
+        crate.Add(Cylinder(0.07f, 0.025f, 0.008f, 12), Palette::Sunflower,
+                  {.at = {random.Float(-0.35f, 0.35f), Size.y + 0.14f, random.Float(-0.2f, 0.2f)},
+                   .turn = {random.Float(-20, 20), 0, random.Float(-20, 20)}});
+    return crate;
+}
+
 void AddCourtyard(SceneObject& root) {
     AddMesh(root, "Cobbles", Ground({2 * HalfWidth, BackZ - NearZ}, {7, 10}), {.at = {0, 0, (BackZ + NearZ) / 2}},
             {.texture = Props::Checks(Palette::Cream, Palette::Wood.Lighter(0.35f))})
@@ -154,6 +174,8 @@ void AddCourtyard(SceneObject& root) {
         props.Add(Props::Stack(random, 2), {.at = {side * 3.5f, 0, -1.2f}, .scale = Vec3{0.7f}});
     }
     props.Add(Props::Bunting({-HalfWidth, 3.4f, 5.2f}, {HalfWidth, 3.4f, 5.2f}, 0.6f, 0.32f));
+    for (const Vec3& at : {Vec3{-1.25f, 0, -0.75f}, Vec3{1.3f, 0, -1.0f}})
+        props.Add(CashCrate(random), {.at = at, .turn = {0, at.x * 12, 0}});
     AddMesh(root, "Props", props, {}, {.gloss = 0.15f});
 }
 
