@@ -20,7 +20,7 @@ void MoneyGunCashBehaviour::ThrowCash() {
     Object().SetParent(_flowParent, Keep::WorldPose);
     if (_collider)
         _collider->SetEnabled(true);
-    const Vec3 strength = Object().Right() * ShakeDegrees.x;
+    const Vec3 strength = Object().Right() * ShakeDegrees;
     Tween::ShakeRotation(Object(), strength, ShakeSeconds, ShakeVibrato, ShakeRandomness).Loops(Tween::Forever);
     const Vec3 end = Object().Position() + along * FlightMetres + Random().OnUnitSphere() * ScatterMetres;
     Tween::Move(Object(), end, FlightSeconds)
@@ -35,8 +35,8 @@ void MoneyGunCashBehaviour::OnTriggerEnter(Collider& other) {
     const Ref<MoneyGunVictimController> victim = other.Object().Get<MoneyGunVictimController>();
     if (!victim)
         return;
-    if (const Ref<ParticleSystem> burst = _moneyParticle)
-        burst->Play();
+    if (_moneyParticle)
+        _moneyParticle->Play();
     ReturnThisCash();
     victim->GetRich(1);
 }

@@ -21,7 +21,8 @@ public:
     /// Metres along the magazine's right, and the scatter around the end of the flight.
     static constexpr float FlightMetres = 5;
     static constexpr float ScatterMetres = 0.25f;
-    static constexpr Vec3 ShakeDegrees{20, 0, 0};
+    /// About the note's own right, so that it flutters like paper.
+    static constexpr float ShakeDegrees = 20;
     static constexpr float ShakeSeconds = 1;
     static constexpr int ShakeVibrato = 10;
     static constexpr float ShakeRandomness = 90;
