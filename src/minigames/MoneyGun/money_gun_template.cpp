@@ -226,7 +226,8 @@ std::vector<Ref<MoneyGunCashBehaviour>> AddNotes(SceneObject& magazine) {
 /// A chunky toy blaster in the player's yellow, with a slot of notes for a muzzle.
 void AddGun(SceneObject& root) {
     SceneObject& mount = root.AddChild("GunMount", {.at = GunAt, .turn = MountTurn});
-    SceneObject& gun = mount.AddChild("MoneyGun", {.scale = Vec3{GunScale}});
+    // It starts aimed down the middle of its sweep.
+    SceneObject& gun = mount.AddChild("MoneyGun", {.turn = {8, 30, 0}, .scale = Vec3{GunScale}});
     Shape body = Shape{}
                      .Add(RoundedBox({0.3f, 0.26f, 0.62f}, 0.1f, 2), Palette::Sunflower, {.at = {0, 0, 0.05f}})
                      .Add(RoundedBox({0.38f, 0.14f, 0.16f}, 0.05f), Palette::Coral, {.at = {0, 0.01f, 0.42f}})
@@ -313,13 +314,12 @@ void MoneyGunTemplate(SceneObject& root) {
     AddGun(root);
     constexpr Vec3 CameraAt{0, 5.7f, -4.1f};
     constexpr Vec3 LookAt{0, 0.7f, 2.1f};
+    // Framed for the gun as it starts, down the middle of its sweep.
     const Ref<SceneObject> sight = root.FindChild("Sight");
-    // Framed for the gun at the middle of its sweep.
-    const Vec3 middleSight = GunAt + Euler(Vec3{MountTurn.x, 0, 0}) * (SightAt * GunScale);
     AddCamera(root, CameraAt, LookAt,
               {.lens = {.fieldOfView = 60, .nearest = 0.3f},
                .lookAt = sight,
-               .aimOffset = LookAt - middleSight,
+               .aimOffset = LookAt - sight->Position(),
                .lag = 0.35f});
     MoneyGunLevelValues victims;
     for (std::size_t index = 0; index < Posts.size(); ++index)

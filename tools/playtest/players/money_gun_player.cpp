@@ -33,7 +33,8 @@ class MoneyGunPlayer : public LevelPlayer {
         }
         _poorSeen = chests.size();
         if (!seat.IsPressing()) {
-            seat.Wait(seat.whim.Float(0.2f, 0.5f));
+            // The first time, long enough to take in the hint.
+            seat.Wait(_steps == 0 ? seat.whim.Float(0.6f, 1.0f) : seat.whim.Float(0.2f, 0.5f));
             seat.Press(Thumb);
         }
         const Vec3 target = *std::ranges::min_element(chests, {}, [&](const Vec3& chest) {
