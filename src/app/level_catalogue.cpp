@@ -10,6 +10,7 @@
 #include "minigames/CountMirel/count_mirel_template.hpp"
 #include "minigames/Glass/glass_template.hpp"
 #include "minigames/MatchGame/match_game_template.hpp"
+#include "minigames/MoneyGun/money_gun_template.hpp"
 #include "minigames/ShootCookies/shoot_cookies_template.hpp"
 #include "minigames/ShootVictims/shoot_victims_template.hpp"
 #include "minigames/SlapGame/slap_game_template.hpp"
@@ -31,6 +32,7 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_ShootCookies", ShootCookiesTemplate);
     Resources::Register("Levels/Level_CountMirel", Minigames::CountMirel::CountMirelTemplate);
     Resources::Register("Levels/Level_CountMirel2", Minigames::CountMirel::CountMirel2Template);
+    Resources::Register("Levels/Level_MoneyGun", MoneyGunTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {

@@ -19,6 +19,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"ShootCookies", MakeShootCookiesPlayer},
     {"CountMirel", MakeCountMirelPlayer},
     {"CountMirel2", MakeCountMirelPlayer},
+    {"MoneyGun", MakeMoneyGunPlayer},
 };
 // clang-format on
 

@@ -20,5 +20,6 @@ std::unique_ptr<LevelPlayer> MakeSlapGamePlayer();
 std::unique_ptr<LevelPlayer> MakeGlassPlayer();
 std::unique_ptr<LevelPlayer> MakeShootCookiesPlayer();
 std::unique_ptr<LevelPlayer> MakeCountMirelPlayer();
+std::unique_ptr<LevelPlayer> MakeMoneyGunPlayer();
 
 } // namespace Playtest
