@@ -7,6 +7,8 @@
 #include "minigames/CarSleeping/car_sleeping_template.hpp"
 #include "minigames/CookieGame/cookie_game_template.hpp"
 #include "minigames/CookieGame/cookie_screens_template.hpp"
+#include "minigames/Marble/marble_screens_template.hpp"
+#include "minigames/Marble/marble_template.hpp"
 
 using namespace Game;
 
@@ -18,10 +20,12 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_BurnCoffinGame", BurnCoffinGameTemplate);
     Resources::Register("Levels/Level_CarSleeping", CarSleepingTemplate);
     Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
+    Resources::Register("Levels/Level_Marble", MarbleTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
     AddCookieGameDisplay(inGamePanel, slots);
+    AddMarbleDisplay(inGamePanel, slots);
 }
 
 void AddMinigamePanels(const NavigationRig& rig) {

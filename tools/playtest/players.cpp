@@ -6,10 +6,9 @@ namespace Playtest {
 namespace {
 
 constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] = {
-    {"MainGame", MakeMainGamePlayer},
-    {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
-    {"CarSleeping", MakeCarSleepingPlayer},
-    {"CookieGame", MakeCookieGamePlayer},
+    {"MainGame", MakeMainGamePlayer},       {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
+    {"CarSleeping", MakeCarSleepingPlayer}, {"CookieGame", MakeCookieGamePlayer},
+    {"Marble", MakeMarblePlayer},
 };
 
 } // namespace

@@ -14,5 +14,6 @@ std::unique_ptr<LevelPlayer> MakeMainGamePlayer();
 std::unique_ptr<LevelPlayer> MakeBurnCoffinGamePlayer();
 std::unique_ptr<LevelPlayer> MakeCarSleepingPlayer();
 std::unique_ptr<LevelPlayer> MakeCookieGamePlayer();
+std::unique_ptr<LevelPlayer> MakeMarblePlayer();
 
 } // namespace Playtest
