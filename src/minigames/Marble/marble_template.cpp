@@ -53,15 +53,19 @@ constexpr MarbleLook OtherGuyMarbles{Palette::Violet, Palette::Cream};
 constexpr BodySettings MarbleBody{
     .isKinematic = true, .mass = 700, .drag = 0.35f, .spinDrag = 0.995f, .isContinuous = true};
 constexpr float SandFriction = 1;
+/// A marble that reaches the wall with speed to spare bounces back out of the strip before it.
+constexpr float WallBounciness = 0.8f;
 
 // Strengths, as impulses in newton seconds.
 constexpr float PlayerLeastForce = 2000;
 constexpr float PlayerFullForce = 9000;
 constexpr float FullSwipePixels = 900;
-constexpr float SlowLeastForce = 6000;
-constexpr float SlowMostForce = 7200;
-constexpr float FastLeastForce = 8200;
-constexpr float FastMostForce = 10000;
+// The opponent's gentle throws stop short of the strip before the wall; its hard ones reach the wall with so much speed
+// that they bounce back out of the strip, and far from the wall.
+constexpr float SlowLeastForce = 6500;
+constexpr float SlowMostForce = 7400;
+constexpr float FastLeastForce = 11000;
+constexpr float FastMostForce = 13000;
 
 void AddSandpit(SceneObject& root) {
     AddMesh(root, "Floor", Ground({70, 70}, {12, 12}), {.at = {0, -0.32f, 6}}, {.texture = Props::FloorBoards()})
@@ -117,7 +121,9 @@ void AddWall(SceneObject& root, MarbleGameValues& level) {
                {.at = {0, Pit::WallHeight + 0.04f, Pit::WallZ + BrickSize.z / 2}});
     AddMesh(root, "Bricks", bricks);
     SceneObject& wall = root.AddChild("Wall", {.at = {0, 0, Pit::WallZ + BrickSize.z / 2}}).SetLayer(Layers::Ground);
-    level._wall = wall.Add<BoxCollider>(Vec3{span, 3, BrickSize.z}, Vec3{0, 1.2f, 0});
+    BoxCollider& face = wall.Add<BoxCollider>(Vec3{span, 3, BrickSize.z}, Vec3{0, 1.2f, 0});
+    face.bounciness = WallBounciness;
+    level._wall = face;
 }
 
 void AddToys(SceneObject& root) {
@@ -181,6 +187,7 @@ SceneObject& AddMarble(SceneObject& side, Vec3 at, MarbleOwner owner) {
     SphereCollider& body = marble.Add<SphereCollider>(Pit::MarbleRadius);
     body.meets = MaskOf(Layers::Ground, MarbleLayer);
     body.friction = SandFriction;
+    body.bounciness = 1;
     marble.Add<RigidBody>(MarbleBody);
     marble.Add<Behaviours::MarbleBehaviour>(Behaviours::MarbleValues{._minForce = PlayerLeastForce,
                                                                      ._maxForce = PlayerFullForce,

@@ -29,8 +29,8 @@ constexpr float MarginMetres = 0.75f;
 const Vec2 Thumb{540, 430};
 
 /// Waits for the hint that says it is its turn, and swipes up: long enough to leave its marble short of the strip
-/// before the wall, and as near to it as it dares. It learns from where each throw stops. To lose, it throws hard
-/// enough to reach the strip.
+/// before the wall, and as near to it as it dares. It learns from where each throw stops. To lose, it barely swipes,
+/// and leaves its marbles far from the wall.
 class MarblePlayer : public LevelPlayer {
     void Play(Seat& seat) override {
         if (!Seat::Reads("Swipe To Throw")) {
@@ -45,7 +45,7 @@ class MarblePlayer : public LevelPlayer {
         for (const Ref<SceneObject>& marble : marbles)
             before.push_back(marble->Position());
 
-        const float swipe = seat.wantsToWin ? _swipe * seat.whim.Float(0.985f, 1.015f) : 1650;
+        const float swipe = seat.wantsToWin ? _swipe * seat.whim.Float(0.985f, 1.015f) : seat.whim.Float(40, 90);
         const Vec2 from = Thumb + Vec2{seat.whim.Float(-30, 30), 0};
         seat.Press(from);
         seat.DragTo(from + Vec2{seat.whim.Float(-25, 25), swipe}, seat.whim.Float(0.22f, 0.35f));
@@ -97,7 +97,7 @@ class MarblePlayer : public LevelPlayer {
         _swipe = std::clamp(_swipe * std::pow(wanted / travelled, 0.7f), 300.0f, 1500.0f);
     }
 
-    float _swipe = 660;
+    float _swipe = 700;
     int _throws = 0;
 };
 
