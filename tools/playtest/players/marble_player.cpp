@@ -25,12 +25,14 @@ std::vector<Ref<SceneObject>> OwnMarbles() {
 /// The chalked strip before the wall is this deep, and the player keeps this far short of it.
 constexpr float StripMetres = 1.2f;
 constexpr float MarginMetres = 0.75f;
+/// A swipe that leaves the marble in the strip: too hard to stop short of it, too soft to bounce back out.
+constexpr float OutSwipe = 860;
 /// Where the thumb starts its swipe: above the banner, below the hint's hand.
 const Vec2 Thumb{540, 430};
 
 /// Waits for the hint that says it is its turn, and swipes up: long enough to leave its marble short of the strip
-/// before the wall, and as near to it as it dares. It learns from where each throw stops. To lose, it barely swipes,
-/// and leaves its marbles far from the wall.
+/// before the wall, and as near to it as it dares. It learns from where each throw stops. To lose, it throws its first
+/// marble into the strip.
 class MarblePlayer : public LevelPlayer {
     void Play(Seat& seat) override {
         if (!Seat::Reads("Swipe To Throw")) {
@@ -45,7 +47,7 @@ class MarblePlayer : public LevelPlayer {
         for (const Ref<SceneObject>& marble : marbles)
             before.push_back(marble->Position());
 
-        const float swipe = seat.wantsToWin ? _swipe * seat.whim.Float(0.985f, 1.015f) : seat.whim.Float(40, 90);
+        const float swipe = (seat.wantsToWin ? _swipe : OutSwipe) * seat.whim.Float(0.985f, 1.015f);
         const Vec2 from = Thumb + Vec2{seat.whim.Float(-30, 30), 0};
         seat.Press(from);
         seat.DragTo(from + Vec2{seat.whim.Float(-25, 25), swipe}, seat.whim.Float(0.22f, 0.35f));
