@@ -62,8 +62,8 @@ constexpr float PlayerFullForce = 9000;
 constexpr float FullSwipePixels = 900;
 // The opponent's gentle throws stop short of the strip before the wall; its hard ones reach the wall with so much speed
 // that they bounce back out of the strip, and far from the wall.
-constexpr float SlowLeastForce = 6500;
-constexpr float SlowMostForce = 7400;
+constexpr float SlowLeastForce = 6600;
+constexpr float SlowMostForce = 7700;
 constexpr float FastLeastForce = 11000;
 constexpr float FastMostForce = 13000;
 
