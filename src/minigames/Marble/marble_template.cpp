@@ -355,7 +355,7 @@ DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
     DuelCameras cameras;
     cameras.player = AddCamera(root, {Pit::PlayerX + 0.1f, 2.5f, -3.7f}, {Pit::PlayerX + 0.4f, 0, 3.5f}, {.lens = pit});
     cameras.guy = AddCamera(root, {1.7f, 2.9f, -4.7f}, {0.2f, 0.2f, 4.5f}, {.lens = pit});
-    cameras.dance = AddCamera(root, {-0.3f, 1.6f, 4.6f}, {0.1f, 0.6f, -1.2f}, {.lens = pit});
+    cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});
     cameras.top =
         AddCamera(root, {0, 19.5f, 4.6f}, {0, 0, 5.9f}, {.lens = {.fieldOfView = 45, .nearest = 1, .farthest = 120}});
     // Flat on the sand, looking up at the guard.
