@@ -15,7 +15,7 @@ void CameraController::SelectCam(Cameras camera) {
 }
 
 void CameraController::PlayerCamLookAt(Ref<SceneObject> target) {
-    _playerCam->lookAt = std::move(target);
+    _playerCam->lookAt = target;
 }
 
 void CameraController::PlayerDead() {

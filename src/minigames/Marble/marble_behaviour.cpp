@@ -1,5 +1,6 @@
 #include "minigames/Marble/marble_behaviour.hpp"
 
+#include "engine/particles/particle_system.hpp"
 #include "engine/physics/physics.hpp"
 #include "game/input/input_controller.hpp"
 #include "minigames/Marble/animation_events.hpp"
@@ -91,6 +92,8 @@ void MarbleBehaviour::OnUpdate() {
     // still knock it on.
     _rigidbody->SetVelocity({});
     _rigidbody->SetSpin({});
+    if (const Ref<ParticleSystem> puff = Object().GetInChildren<ParticleSystem>())
+        puff->Play();
     if (counts)
         Landed.Raise();
     _tossed = false;

@@ -184,6 +184,10 @@ SceneObject& AddMarble(SceneObject& side, Vec3 at, MarbleOwner owner) {
     static const MeshPtr player = MarbleShape(PlayerMarbles).Build();
     static const MeshPtr other = MarbleShape(OtherGuyMarbles).Build();
     AddMesh(marble, "Glass", owner == MarbleOwner::Player ? player : other, {}, {.gloss = 0.9f});
+    // A puff of sand where it comes to rest.
+    ParticleSettings puff = Effects::Dust();
+    puff.colors = {Sand.Darker(0.08f), Sand.Lighter(0.3f)};
+    AddEffect(marble, puff, {.at = {0, -Pit::MarbleRadius, 0}, .scale = Vec3{0.8f}});
     SphereCollider& body = marble.Add<SphereCollider>(Pit::MarbleRadius);
     body.meets = MaskOf(Layers::Ground, MarbleLayer);
     body.friction = SandFriction;
