@@ -241,7 +241,7 @@ struct PlayerSide {
 
 PlayerSide AddPlayerSide(SceneObject& root) {
     SceneObject& side = root.AddChild("PlayerMarbles");
-    AddLine(side, Pit::PlayerX - 0.6f, MarbleOwner::Player);
+    AddLine(side, Pit::PlayerX - 0.5f, MarbleOwner::Player);
     constexpr Vec3 HandAt{Pit::PlayerX + 0.1f, 0.34f, -0.64f};
     SceneObject& hand = root.AddChild("PlayerHand", {.at = HandAt, .turn = {35, 0, 0}});
     MeshRenderer& mitt = AddMesh(hand, "Mitt", MittShape());
@@ -358,7 +358,7 @@ DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
     const Lens pit{.fieldOfView = 60, .nearest = 0.15f, .farthest = 120};
     DuelCameras cameras;
     cameras.player = AddCamera(root, {Pit::PlayerX + 0.1f, 2.5f, -3.7f}, {Pit::PlayerX + 0.4f, 0, 3.5f}, {.lens = pit});
-    cameras.guy = AddCamera(root, {1.7f, 2.9f, -4.7f}, {0.2f, 0.2f, 4.5f}, {.lens = pit});
+    cameras.guy = AddCamera(root, {-0.1f, 3.1f, -5.6f}, {0.1f, 0.2f, 4.5f}, {.lens = pit});
     cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});
     cameras.top =
         AddCamera(root, {0, 19.5f, 4.6f}, {0, 0, 5.9f}, {.lens = {.fieldOfView = 45, .nearest = 1, .farthest = 120}});
