@@ -9,6 +9,8 @@
 #include "minigames/CookieGame/cookie_screens_template.hpp"
 #include "minigames/CountMirel/count_mirel_template.hpp"
 #include "minigames/Glass/glass_template.hpp"
+#include "minigames/Marble/marble_screens_template.hpp"
+#include "minigames/Marble/marble_template.hpp"
 #include "minigames/MatchGame/match_game_template.hpp"
 #include "minigames/MoneyGun/money_gun_template.hpp"
 #include "minigames/ShootCookies/shoot_cookies_template.hpp"
@@ -33,11 +35,13 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_CountMirel", Minigames::CountMirel::CountMirelTemplate);
     Resources::Register("Levels/Level_CountMirel2", Minigames::CountMirel::CountMirel2Template);
     Resources::Register("Levels/Level_MoneyGun", MoneyGunTemplate);
+    Resources::Register("Levels/Level_Marble", MarbleTemplate);
 }
 
 void AddMinigameDisplays(SceneObject& inGamePanel, InGamePanelSlots& slots) {
     AddCookieGameDisplay(inGamePanel, slots);
     slots.SlapUI = Minigames::SlapMiniGame::AddSlapGameUI(inGamePanel);
+    AddMarbleDisplay(inGamePanel, slots);
 }
 
 void AddMinigamePanels(const NavigationRig& rig) {

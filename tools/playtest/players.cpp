@@ -20,6 +20,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"CountMirel", MakeCountMirelPlayer},
     {"CountMirel2", MakeCountMirelPlayer},
     {"MoneyGun", MakeMoneyGunPlayer},
+    {"Marble", MakeMarblePlayer},
 };
 // clang-format on
 

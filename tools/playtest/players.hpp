@@ -21,5 +21,6 @@ std::unique_ptr<LevelPlayer> MakeGlassPlayer();
 std::unique_ptr<LevelPlayer> MakeShootCookiesPlayer();
 std::unique_ptr<LevelPlayer> MakeCountMirelPlayer();
 std::unique_ptr<LevelPlayer> MakeMoneyGunPlayer();
+std::unique_ptr<LevelPlayer> MakeMarblePlayer();
 
 } // namespace Playtest

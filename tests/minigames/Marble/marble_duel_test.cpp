@@ -1,0 +1,186 @@
+#include "app/boot_scene.hpp"
+#include "engine/platform/preferences.hpp"
+#include "engine/scene/scene.hpp"
+#include "game/flow/level_behaviour.hpp"
+#include "minigames/Marble/ground_behaviours.hpp"
+#include "minigames/Marble/marble_controller.hpp"
+#include "minigames/Marble/marble_game_level_behaviour.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/world.hpp"
+
+#include <nlohmann/json.hpp>
+
+using namespace Engine;
+using namespace Game::Minigames::MarbleGame::Scripts;
+using Behaviours::MarbleBehaviour;
+using Behaviours::MarbleOwner;
+using Controllers::MarbleController;
+using ::MarbleGame::Scripts::Behaviours::GroundBehaviours;
+using ::MarbleGame::Scripts::Controllers::SoldierController;
+
+namespace {
+
+/// Hears the level's results for as long as the test runs.
+struct Listener : Tracked {};
+
+/// The shipped game on a road of this level alone, once the duel is on the screen.
+class MarbleDuel : public testing::Test {
+protected:
+    MarbleDuel() : world(Plan(folder)) {
+        EXPECT_TRUE(world.AdvanceUntil([] { return static_cast<bool>(Scene::Find<MarbleBehaviour>()); }));
+        level = Scene::Find<Behaviours::MarbleGameLevelBehaviour>();
+        Game::LevelBehaviour::Completed.Add(listener, [this](bool isWon) { results.push_back(isWon); });
+        for (const Ref<MarbleController>& side : Scene::FindAll<MarbleController>())
+            (side->Owner() == MarbleOwner::Player ? player : opponent) = side;
+        // The duel has begun once the opponent holds its first marble.
+        EXPECT_TRUE(world.AdvanceUntil([&] { return static_cast<bool>(opponent->CurrentMarble); }, 30s));
+    }
+
+    static LaunchPlan Plan(const TemporaryFolder& folder) {
+        LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), folder.Path(), 1);
+        const nlohmann::json settings{{"sequentialGameOrder", "Marble"}, {"isChooseSideEnabled", false}};
+        plan.beforeScene.insert(plan.beforeScene.begin(),
+                                {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
+        return plan;
+    }
+
+    static std::vector<Ref<MarbleBehaviour>> MarblesOf(MarbleOwner owner) {
+        std::vector<Ref<MarbleBehaviour>> marbles;
+        for (const Ref<MarbleBehaviour>& marble : Scene::FindAll<MarbleBehaviour>(Inactive::Include)) {
+            if (marble->Owner() == owner)
+                marbles.push_back(marble);
+        }
+        return marbles;
+    }
+
+    /// Lays every marble still at this distance from the wall along z, each in its own place across the pit.
+    static void LayAt(const std::vector<Ref<MarbleBehaviour>>& marbles, float distance) {
+        constexpr float WallZ = 12;
+        static float x = -1.4f;
+        for (const Ref<MarbleBehaviour>& marble : marbles) {
+            marble->Object().SetParent({});
+            marble->Object().Get<RigidBody>()->SetKinematic(true);
+            marble->Object().SetPosition({x, 0.2f, WallZ - distance});
+            x += 0.45f;
+        }
+    }
+
+    Listener listener;
+    TemporaryFolder folder;
+    World world;
+    Ref<Behaviours::MarbleGameLevelBehaviour> level;
+    Ref<MarbleController> player;
+    Ref<MarbleController> opponent;
+    std::vector<bool> results;
+};
+
+TEST_F(MarbleDuel, TheOpponentThrowsFirstAndThePlayerTakesAMarbleOnlyOnItsTurn) {
+    EXPECT_EQ(opponent->MarblesLeft(), 2);
+    EXPECT_EQ(player->MarblesLeft(), 3) << "no marble waits at the throw point before the player's turn";
+    ASSERT_TRUE(world.AdvanceUntil([&] { return player->TurnActive; }, 30s));
+    world.Advance(500ms);
+    EXPECT_EQ(player->MarblesLeft(), 2);
+    EXPECT_EQ(player->CurrentMarble, MarblesOf(MarbleOwner::Player).front());
+}
+
+TEST_F(MarbleDuel, IsDecidedOnceWhateverComesAfterTheVerdict) {
+    GroundBehaviours::BallIsFailed.Raise(MarbleOwner::OtherGuy);
+    world.Advance(200ms);
+    // A later failure, and the count of the lines, change nothing.
+    GroundBehaviours::BallIsFailed.Raise(MarbleOwner::Player);
+    MarbleController::AllMarblesTossed.Raise();
+    world.Advance(1s);
+    GroundBehaviours::BallIsFailed.Raise(MarbleOwner::Player);
+    ASSERT_TRUE(world.AdvanceUntil([&] { return !results.empty(); }, 30s));
+    world.Advance(10s);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+    const Ref<SoldierController> guard = Scene::Find<SoldierController>();
+    EXPECT_EQ(guard->Target()->Name(), "OtherGuy") << "the guard turns on one loser only";
+}
+
+struct Measure {
+    const char* story;
+    float playerDistance;
+    float opponentDistance;
+    bool isWon;
+};
+
+TEST_F(MarbleDuel, TheSideWithTheMarbleFarthestFromTheWallLoses) {
+    for (const Measure& measure : {Measure{"the player nearer the wall", 1.5f, 2.5f, true},
+                                   Measure{"the opponent nearer the wall", 3, 2, false}}) {
+        SCOPED_TRACE(measure.story);
+        LayAt(MarblesOf(MarbleOwner::Player), measure.playerDistance);
+        LayAt(MarblesOf(MarbleOwner::OtherGuy), measure.opponentDistance);
+        MarbleController::AllMarblesTossed.Raise();
+        ASSERT_TRUE(world.AdvanceUntil([&] { return !results.empty(); }, 30s));
+        EXPECT_EQ(results.front(), measure.isWon);
+        for (const Ref<MarbleBehaviour>& marble : Scene::FindAll<MarbleBehaviour>(Inactive::Include)) {
+            const float laid =
+                marble->Owner() == MarbleOwner::Player ? measure.playerDistance : measure.opponentDistance;
+            EXPECT_NEAR(marble->DistanceToWall, laid, 0.01f);
+        }
+        if (measure.isWon)
+            return;
+    }
+}
+
+TEST_F(MarbleDuel, APlayerMarbleOnAFailZoneLosesEvenWhenItLiesNearestTheWall) {
+    LayAt(MarblesOf(MarbleOwner::Player), 0.5f);
+    LayAt(MarblesOf(MarbleOwner::OtherGuy), 4);
+    GroundBehaviours::BallIsFailed.Raise(MarbleOwner::Player);
+    // A first failure is offered a second chance before the level reports its result.
+    ASSERT_TRUE(world.AdvanceUntil([&] { return level->HasEnded(); }, 30s));
+    world.Advance(5s);
+    EXPECT_THAT(results, testing::Not(testing::Contains(true)));
+    EXPECT_EQ(Scene::Find<SoldierController>()->Target()->Name(), "PlayerHead");
+}
+
+struct Swipe {
+    const char* story;
+    float pressY;
+    std::vector<float> dragYs;
+    /// In shares of the way from the least strength to the full one.
+    float share;
+};
+
+TEST_F(MarbleDuel, TheLengthOfTheSwipeDecidesTheStrength) {
+    ASSERT_TRUE(world.AdvanceUntil([&] { return player->TurnActive; }, 30s));
+    world.Advance(500ms);
+    const Ref<MarbleBehaviour> marble = player->CurrentMarble;
+    ASSERT_TRUE(marble);
+    const float least = [&] {
+        marble->OnPointerDown({540, 400});
+        return marble->CurrentForce();
+    }();
+    marble->OnDragging({540, 1300}, {});
+    const float full = marble->CurrentForce();
+    ASSERT_GT(full, least);
+    const float range = 900;
+    for (const Swipe& swipe :
+         {Swipe{"no move at all", 400, {}, 0}, Swipe{"only downwards", 400, {300, 100}, 0},
+          Swipe{"the full range", 400, {400 + range}, 1}, Swipe{"twice the full range", 200, {200 + 2 * range}, 2},
+          Swipe{"up, then back down below the press", 400, {850, 350}, 0.5f}}) {
+        SCOPED_TRACE(swipe.story);
+        marble->OnPointerDown({540, swipe.pressY});
+        for (const float y : swipe.dragYs)
+            marble->OnDragging({540, y}, {});
+        EXPECT_NEAR(marble->CurrentForce(), least + swipe.share * (full - least), 1);
+    }
+}
+
+TEST_F(MarbleDuel, ADragThatBeganBeforeTheMarbleWasInTheHandDoesNotThrowIt) {
+    ASSERT_TRUE(world.AdvanceUntil([&] { return player->TurnActive; }, 30s));
+    world.Advance(500ms);
+    const Ref<MarbleBehaviour> marble = player->CurrentMarble;
+    int throws = 0;
+    marble->Throw.Add(listener, [&] { ++throws; });
+    marble->OnDragging({540, 2000}, {});
+    marble->OnPointerUp();
+    EXPECT_EQ(throws, 0);
+    EXPECT_EQ(marble->CurrentForce(), 0);
+    marble->OnPointerDown({540, 500});
+    marble->OnPointerUp();
+    EXPECT_EQ(throws, 1);
+}
+
+} // namespace
