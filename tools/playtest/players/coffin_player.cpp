@@ -1,0 +1,66 @@
+#include "engine/ui/ui_query.hpp"
+#include "minigames/Coffin/coffin_behaviour.hpp"
+#include "minigames/Coffin/indicator_behaviour.hpp"
+#include "playtest/players.hpp"
+
+namespace Playtest {
+namespace {
+
+using namespace Game::Minigames::Coffin::Scripts;
+
+/// How tall the open chest stands: its rim is what the eye takes for its top.
+constexpr float ChestHeight = 1.2f;
+/// The middle line of the opening, from near the foot end to near the head end, in the chest's own metres.
+constexpr float LineFromZ = -0.9f;
+constexpr float LineToZ = 0.8f;
+/// As far as a thumb drags in one go.
+constexpr float LongestDragPixels = 240;
+
+Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 along = to - from;
+    const float share = Clamp01(glm::dot(point - from, along) / std::max(glm::dot(along, along), 1e-3f));
+    return from + along * share;
+}
+
+/// Drags every red circle towards the middle of the chest until none is red.
+class CoffinPlayer : public LevelPlayer {
+    void Play(Seat& seat) override {
+        const Ref<CoffinBehaviour> chest = Scene::Find<CoffinBehaviour>();
+        const Ref<IndicatorBehaviour> circle = FirstRedCircle();
+        if (!chest || !circle)
+            return seat.Wait(0.3f);
+        seat.Wait(seat.whim.Float(0.3f, 0.7f));
+        seat.Shot(_drags == 0 ? "play" : "drag");
+
+        const Vec3 top = chest->Object().Position() + Vec3{0, ChestHeight, 0};
+        const Vec2 at = circle->Object().Position();
+        const Vec2 middle = NearestOnSegment(at, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
+                                             Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
+        const float length = std::min(glm::distance(at, middle), LongestDragPixels);
+        seat.Press(at);
+        seat.DragTo(at + Normalized(middle - at) * length, seat.whim.Float(0.4f, 0.7f));
+        seat.Wait(0.25f);
+        if (++_drags == 2)
+            seat.Shot("posing");
+        seat.Release();
+    }
+
+    static Ref<IndicatorBehaviour> FirstRedCircle() {
+        for (const Ref<IndicatorBehaviour>& circle : Scene::FindAll<IndicatorBehaviour>()) {
+            const Ref<Image> image = circle->GetImage();
+            if (image && image->Color() == CoffinBehaviour::Touching && UiQuery::IsVisible(circle->Object()))
+                return circle;
+        }
+        return {};
+    }
+
+    int _drags = 0;
+};
+
+} // namespace
+
+std::unique_ptr<LevelPlayer> MakeCoffinPlayer() {
+    return std::make_unique<CoffinPlayer>();
+}
+
+} // namespace Playtest
