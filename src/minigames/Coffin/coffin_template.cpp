@@ -101,10 +101,13 @@ AnimatorGraphPtr SoldierGraph() {
 void AddRoom(SceneObject& root) {
     AddMesh(root, "Floor", Ground({60, 60}, {10, 10}), {.at = {0, FloorY, 0}}, {.texture = Props::FloorBoards()})
         .castsShadow = false;
-    Shape rug = Shape{}
-                    .Add(RoundedBox({3.4f, 0.04f, 6.2f}, 0.02f), Palette::Mint, {})
-                    .Add(RoundedBox({2.9f, 0.045f, 5.7f}, 0.02f), Palette::Mint.Lighter(0.35f), {.at = {0, 0.004f, 0}});
-    AddMesh(root, "Rug", rug, {.at = {0, FloorY + 0.01f, 0.2f}}).castsShadow = false;
+    // A checked play rug under the chest, with a plain border.
+    AddMesh(root, "RugBorder", RoundedBox({3.6f, 0.04f, 6.4f}, 0.02f), {.at = {0, FloorY + 0.01f, 0.4f}},
+            {.color = Palette::Mint.Darker(0.05f)})
+        .castsShadow = false;
+    AddMesh(root, "Rug", Ground({3.2f, 6.0f}, {4, 7.5f}), {.at = {0, FloorY + 0.035f, 0.4f}},
+            {.texture = Props::Checks(Palette::Mint.Lighter(0.3f), Palette::Cream)})
+        .castsShadow = false;
 
     RandomStream random{9};
     Shape toys;
@@ -201,6 +204,15 @@ SceneObject& AddChest(SceneObject& root) {
                  {.at = {0, ChestSize.y - 0.07f, side * (ChestSize.z - WallThickness) / 2}});
     }
     body.Add(Straps(wallHeight), {.at = {0, wallHeight / 2, 0}});
+    for (const float end : {-1.0f, 1.0f}) {
+        for (const float side : {-1.0f, 1.0f})
+            body.Add(RoundedBox({WallThickness + 0.1f, 0.05f, 0.16f}, 0.02f), Palette::Sunflower,
+                     {.at = {side * (ChestSize.x - WallThickness) / 2, ChestSize.y + 0.01f,
+                             end * (ChestSize.z / 2 - 0.4f)}});
+    }
+    // A pillow at the head end, down in the chest.
+    body.Add(RoundedBox({Opening.x - 0.12f, 0.14f, 0.42f}, 0.07f, 2), Palette::Cream,
+             {.at = {0, 0.22f, Opening.y / 2 - 0.26f}});
     AddMesh(chest, "Chest", body, {}, {.gloss = 0.25f});
     chest.Add<RigidBody>(BodySettings{.isKinematic = true});
     AddRim(chest);
@@ -277,7 +289,7 @@ struct Carrier {
 };
 
 std::vector<Ref<CoffinSoldierBehaviour>> AddSoldiers(SceneObject& root) {
-    constexpr Vec3 WayOut{0, 0, 7};
+    constexpr Vec3 WayOut{0, 0, 4.5f};
     constexpr float SideX = ChestSize.x / 2 + 0.4f;
     constexpr std::array Carriers{
         Carrier{{-SideX, FloorY, 0.65f}, -3.6f, 0, false},
@@ -321,7 +333,7 @@ void CoffinTemplate(SceneObject& root) {
                .followOffset = CameraAt - chest.Position(),
                .lookAt = chest,
                .aimOffset = LookingAt - chest.Position(),
-               .lag = 0.5f});
+               .lag = 0.2f});
     const Ref<CoffinPlayerBehaviour> player = AddBody(root);
     Wire<CoffinLevelValues>(level, {player, AddSoldiers(root)});
 }

@@ -27,10 +27,14 @@ class CoffinPlayer : public LevelPlayer {
     void Play(Seat& seat) override {
         const Ref<CoffinBehaviour> chest = Scene::Find<CoffinBehaviour>();
         const Ref<IndicatorBehaviour> circle = FirstRedCircle();
-        if (!chest || !circle)
+        if (!chest || !circle) {
+            const Ref<SceneObject> lid = chest ? chest->Object().FindChild("Lid") : Ref<SceneObject>{};
+            if (lid && lid->IsActive() && Seat::Sees(lid->Position()))
+                seat.Shot("closing");
             return seat.Wait(0.3f);
+        }
         seat.Wait(seat.whim.Float(0.3f, 0.7f));
-        seat.Shot(_drags == 0 ? "play" : "drag");
+        seat.Shot(_drags == 0 ? fmt::format("play{}", _level) : "drag");
 
         const Vec3 top = chest->Object().Position() + Vec3{0, ChestHeight, 0};
         const Vec2 at = circle->Object().Position();
@@ -54,6 +58,9 @@ class CoffinPlayer : public LevelPlayer {
         return {};
     }
 
+    /// Each level in a row starts from another pose, so each gets a picture of its own.
+    static inline int levelsPlayed = 0;
+    int _level = ++levelsPlayed;
     int _drags = 0;
 };
 
