@@ -15,6 +15,8 @@ constexpr float LineFromZ = -0.9f;
 constexpr float LineToZ = 0.8f;
 /// As far as a thumb drags in one go.
 constexpr float LongestDragPixels = 240;
+/// A part is taken most of the way to the middle, which is enough to clear the rim without piling it on the body.
+constexpr float ShareOfTheWay = 0.7f;
 
 Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
@@ -40,7 +42,7 @@ class CoffinPlayer : public LevelPlayer {
         const Vec2 at = circle->Object().Position();
         const Vec2 middle = NearestOnSegment(at, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
                                              Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
-        const float length = std::min(glm::distance(at, middle), LongestDragPixels);
+        const float length = std::min(glm::distance(at, middle) * ShareOfTheWay, LongestDragPixels);
         seat.Press(at);
         seat.DragTo(at + Normalized(middle - at) * length, seat.whim.Float(0.4f, 0.7f));
         seat.Wait(0.25f);
