@@ -5,6 +5,7 @@
 #include "game/main_game/main_game_template.hpp"
 #include "minigames/BurnCoffinGame/burn_coffin_game_template.hpp"
 #include "minigames/CarSleeping/car_sleeping_template.hpp"
+#include "minigames/Coffin/coffin_template.hpp"
 #include "minigames/CookieGame/cookie_game_template.hpp"
 #include "minigames/CookieGame/cookie_screens_template.hpp"
 #include "minigames/CountMirel/count_mirel_template.hpp"
@@ -26,6 +27,7 @@ void RegisterLevels() {
     Resources::Register("Levels/Level_MainGame", MainGameTemplate);
     Resources::Register("Levels/Level_BurnCoffinGame", BurnCoffinGameTemplate);
     Resources::Register("Levels/Level_CarSleeping", CarSleepingTemplate);
+    Resources::Register("Levels/Level_Coffin", CoffinTemplate);
     Resources::Register("Levels/Level_CookieGame", CookieGameTemplate);
     Resources::Register("Levels/Level_MatchGame", Minigames::MatchGame::MatchGameTemplate);
     Resources::Register("Levels/Level_ShootVictims", ShootVictimsTemplate);

@@ -11,6 +11,7 @@ constexpr std::pair<const char*, std::unique_ptr<LevelPlayer> (*)()> Players[] =
     {"MainGame", MakeMainGamePlayer},
     {"BurnCoffinGame", MakeBurnCoffinGamePlayer},
     {"CarSleeping", MakeCarSleepingPlayer},
+    {"Coffin", MakeCoffinPlayer},
     {"CookieGame", MakeCookieGamePlayer},
     {"MatchGame", MakeMatchGamePlayer},
     {"ShootVictims", MakeShootVictimsPlayer},

@@ -13,6 +13,7 @@ std::unique_ptr<LevelPlayer> MakePlayer(const std::string& key);
 std::unique_ptr<LevelPlayer> MakeMainGamePlayer();
 std::unique_ptr<LevelPlayer> MakeBurnCoffinGamePlayer();
 std::unique_ptr<LevelPlayer> MakeCarSleepingPlayer();
+std::unique_ptr<LevelPlayer> MakeCoffinPlayer();
 std::unique_ptr<LevelPlayer> MakeCookieGamePlayer();
 std::unique_ptr<LevelPlayer> MakeMatchGamePlayer();
 std::unique_ptr<LevelPlayer> MakeShootVictimsPlayer();
