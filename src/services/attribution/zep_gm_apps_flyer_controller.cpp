@@ -36,6 +36,13 @@ const char* NameOf(IDFAAuthorizationStatus status) {
                                                            : Names.at(static_cast<std::size_t>(status));
 }
 
+/// The SDK sends the flag as a boolean, and some of its versions as text.
+bool IsFirstLaunch(const nlohmann::ordered_json& flag) {
+    if (flag.is_string())
+        return ParseText<bool>(flag.get<std::string>()).value_or(false);
+    return flag == true;
+}
+
 void ReportFirstSession() {
     if (!ZepGm::Config()->IsFirstSession())
         return;
@@ -105,7 +112,7 @@ void ZepGMAppsFlyerController::onConversionDataSuccess(const std::string& conver
     Log.Debug("didReceiveConversionData", conversionData);
     Log.Debug("AppsFlyerId: " + AppsFlyer::getAppsFlyerId());
     nlohmann::ordered_json data = AppsFlyer::CallbackStringToDictionary(conversionData);
-    const bool isFirstLaunch = data["is_first_launch"] == true;
+    const bool isFirstLaunch = IsFirstLaunch(data["is_first_launch"]);
     for (const char* field : ExcludedFields)
         data.erase(field);
     if (!data.contains("appsFlyerId"))

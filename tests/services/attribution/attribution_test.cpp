@@ -43,6 +43,13 @@ TEST_F(Attribution, TheFirstLaunchsDataIsStrippedAndUploadedOnceAfterTheHandshak
     EXPECT_EQ(ZepGmConfig::ConversionData(), stripped);
 }
 
+TEST_F(Attribution, AFirstLaunchFlagSentAsTextCountsAlike) {
+    AppsFlyer::ScriptedConversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
+    Start();
+    EXPECT_EQ(ZepGmConfig::ConversionData(),
+              R"({"af_status":"Organic","appsFlyerId":")" + AppsFlyer::getAppsFlyerId() + "\"}");
+}
+
 TEST_F(Attribution, ALaterLaunchUploadsWhatAnEarlierOneCouldNot) {
     ZepGmConfig::SetConversionData(R"({"campaign":"earlier"})");
     AppsFlyer::ScriptedConversionData = R"({"af_status":"Organic"})";
