@@ -210,6 +210,34 @@ TEST_F(Runners, AGateAddsItsNumberOrMultipliesTheCrowdAndOnlyOneDoorOfAPairIsTak
     EXPECT_EQ(crowd(), 7 + (left.IsTriggered() ? 1 : 10));
 }
 
+TEST_F(Runners, TakeTheSlotsNewestFirstWhileTheOldestOfSeveralKeepsItsPlace) {
+    SceneObject& flock = *roster->Object().Parent();
+    const std::vector<Ref<SceneObject>> slots{flock.AddChild("A", {.at = {0, 0, -1}}),
+                                              flock.AddChild("B", {.at = {1, 0, -1}}),
+                                              flock.AddChild("C", {.at = {2, 0, -1}})};
+    Wire(*roster, CountMirelFlockValues{._countText = flock.AddChild("Count").Add<TextRenderer>("", TextFormat{}),
+                                        ._spawnPositions = slots});
+    const Vec3 aside{-3, 0, 0};
+    SceneObject& oldest = *roster->FlockList().front();
+    oldest.SetLocalPosition(aside);
+    std::vector<Ref<SceneObject>> lent;
+    for (int index = 0; index < 4; ++index)
+        lent.emplace_back(pool->GetCharacter());
+    roster->SortFlock();
+    world.Advance(1s);
+    EXPECT_EQ(oldest.LocalPosition(), aside);
+    // Newest first; the fourth to move finds no slot of its own and takes the first.
+    const std::size_t expected[] = {0, 2, 1, 0};
+    for (std::size_t index = 0; index < lent.size(); ++index)
+        EXPECT_EQ(lent[index]->LocalPosition(), slots[expected[index]]->LocalPosition()) << "runner " << index;
+
+    for (const Ref<SceneObject>& runner : lent)
+        pool->DeathCharacter(*runner);
+    roster->SortFlock();
+    world.Advance(1s);
+    EXPECT_EQ(oldest.LocalPosition(), slots[0]->LocalPosition()) << "alone, it goes to the first slot";
+}
+
 TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {
     SceneObject& flock = Scene::Create("Crowd");
     auto& input = flock.Add<CountMirelFlockInputBehaviour>(
