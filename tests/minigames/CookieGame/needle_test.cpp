@@ -9,7 +9,8 @@ using namespace Game::Minigames::CookieGame::Scripts;
 
 namespace {
 
-/// A needle over an outline of three points a metre apart, and a cookie to lay on the plate.
+/// A needle over an outline of three points ten metres apart, too far to reach the end, and a cookie to lay on the
+/// plate.
 class Needle : public WorldTest {
 protected:
     Needle() {
@@ -19,8 +20,8 @@ protected:
             SceneObject& outline = root.AddChild("Outline");
             std::vector<Ref<NeedleWaypoint>> points;
             for (int index = 0; index < 3; ++index)
-                points.push_back(
-                    outline.AddChild("Waypoint", {.at = {static_cast<float>(index), 0, 0}}).Add<NeedleWaypoint>());
+                points.push_back(outline.AddChild("Waypoint", {.at = {10.0f * static_cast<float>(index), 0, 0}})
+                                     .Add<NeedleWaypoint>());
             for (std::size_t index = 0; index < points.size(); ++index)
                 Wire(*points[index],
                      NeedleWaypointValues{index > 0 ? points[index - 1] : nullptr,
@@ -67,6 +68,23 @@ TEST_F(Needle, APressWhileTheCookieIsLaidOnThePlateNeitherMovesNorCracksIt) {
     Hold(0.3s);
     EXPECT_FALSE(controller->IsGameEnded());
     EXPECT_GT(needle->Position().x, 0.5f);
+}
+
+TEST_F(Needle, APressShorterThanEveryLimitNeverCracksTheCookieAndOneLongerThanAnyAlwaysDoes) {
+    controller->SetWaypoint(first);
+    controller->SetEnabled(true);
+    Hold(3s);
+    for (int press = 0; press < 12; ++press) {
+        Hold(0.45s);
+        ASSERT_FALSE(controller->IsGameEnded()) << "press " << press;
+    }
+    EXPECT_GT(needle->Position().x, 10) << "the needle went on past the first point";
+
+    InputController::PointerDown.Raise({});
+    const double pressed = Time::Now();
+    ASSERT_TRUE(world.AdvanceUntil([&] { return controller->IsGameEnded(); }, 2.6s));
+    EXPECT_GE(Time::Now() - pressed, 0.5);
+    EXPECT_FALSE(controller->NeedleCanMove);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/scene/scene.hpp"
 #include "minigames/CountMirel/count_mirel_boss_behaviour.hpp"
 #include "minigames/CountMirel/count_mirel_boss_controller.hpp"
+#include "minigames/CountMirel/count_mirel_doors.hpp"
 #include "minigames/CountMirel/count_mirel_enemy_flock_agent_behaviour.hpp"
 #include "minigames/CountMirel/count_mirel_figures_template.hpp"
 #include "minigames/CountMirel/count_mirel_flock_controller.hpp"
@@ -146,6 +147,95 @@ TEST_F(Runners, ThatAreLentOutAgainAreNotTakenBackByWhatBefellTheirLastLife) {
         EXPECT_TRUE(runner.Get<Collider>()->IsEnabled());
         pool->DeathCharacter(runner);
     }
+}
+
+TEST_F(Runners, AGateAddsItsNumberOrMultipliesTheCrowdAndOnlyOneDoorOfAPairIsTaken) {
+    using namespace Game::Minigames::CountMirel::Scripts::Behaviours::Doors;
+    const auto crowd = [&] { return static_cast<int>(roster->FlockList().size()); };
+    // Sends back every runner that a door added, so that each door meets the same crowd of seven.
+    const auto shrinkTo = [&](int size) {
+        while (crowd() > size)
+            pool->DeathCharacter(*roster->FlockList().back());
+    };
+    for (int index = 1; index < 7; ++index)
+        pool->GetCharacter();
+    world.Advance(0.3s);
+    ASSERT_EQ(crowd(), 7);
+
+    int ends = 0;
+    CountMirelSumDoorBehaviour::SumEnd.Add(roster, [&] { ++ends; });
+    CountMirelMultiplyDoorBehaviour::MultiplyEnd.Add(roster, [&] { ++ends; });
+    const auto addDoor = [&](bool isMultiply, int value, Vec3 at) -> CountMirelBaseDoorBehaviour& {
+        SceneObject& door = Scene::Create(isMultiply ? "Multiply" : "Sum").SetLayer(CrowdLayers::Door);
+        door.SetPosition(at);
+        door.Add<BoxCollider>(Vec3{3}).SetTrigger(true).meets = MaskOf(CrowdLayers::Runner);
+        const CountMirelDoorValues values{._labelText = door.Add<TextRenderer>(isMultiply ? "x" : "+", TextFormat{}),
+                                          ._mathematicalValue = value};
+        CountMirelBaseDoorBehaviour& gate =
+            isMultiply ? static_cast<CountMirelBaseDoorBehaviour&>(door.Add<CountMirelMultiplyDoorBehaviour>(values))
+                       : door.Add<CountMirelSumDoorBehaviour>(values);
+        gate.Initialize(*pool, *roster);
+        return gate;
+    };
+
+    struct Case {
+        bool isMultiply;
+        int value;
+        int added;
+        const char* label;
+    };
+    const Case cases[] = {
+        {false, 5, 5, "+5"}, {false, 0, 0, "+0"}, {true, 2, 7, "x2"}, {true, 1, 0, "x1"}, {true, 0, 0, "x0"}};
+    for (const Case& test : cases) {
+        ends = 0;
+        CountMirelBaseDoorBehaviour& gate = addDoor(test.isMultiply, test.value, {0, 0, -100});
+        EXPECT_EQ(gate.Object().Get<TextRenderer>()->Text(), test.label);
+        gate.Interact();
+        EXPECT_EQ(crowd(), 7 + test.added) << test.label;
+        EXPECT_EQ(ends, 1) << test.label;
+        shrinkTo(7);
+        gate.Object().Destroy();
+    }
+
+    // A runner that stands in both doors of a pair at once takes only one of them.
+    SceneObject& runner = *roster->FlockList().back();
+    CountMirelBaseDoorBehaviour& left = addDoor(false, 1, runner.Position());
+    CountMirelBaseDoorBehaviour& right = addDoor(false, 10, runner.Position());
+    for (auto [door, other] : {std::pair{&left, &right}, std::pair{&right, &left}})
+        Wire(*door, CountMirelDoorValues{._labelText = door->Object().Get<TextRenderer>(),
+                                         ._adjecentDoor = other->Object(),
+                                         ._mathematicalValue = door->MathematicalValue()});
+    world.Step(0.05s);
+    EXPECT_NE(left.IsTriggered(), right.IsTriggered());
+    EXPECT_EQ(crowd(), 7 + (left.IsTriggered() ? 1 : 10));
+}
+
+TEST_F(Runners, TakeTheSlotsNewestFirstWhileTheOldestOfSeveralKeepsItsPlace) {
+    SceneObject& flock = *roster->Object().Parent();
+    const std::vector<Ref<SceneObject>> slots{flock.AddChild("A", {.at = {0, 0, -1}}),
+                                              flock.AddChild("B", {.at = {1, 0, -1}}),
+                                              flock.AddChild("C", {.at = {2, 0, -1}})};
+    Wire(*roster, CountMirelFlockValues{._countText = flock.AddChild("Count").Add<TextRenderer>("", TextFormat{}),
+                                        ._spawnPositions = slots});
+    const Vec3 aside{-3, 0, 0};
+    SceneObject& oldest = *roster->FlockList().front();
+    oldest.SetLocalPosition(aside);
+    std::vector<Ref<SceneObject>> lent;
+    for (int index = 0; index < 4; ++index)
+        lent.emplace_back(pool->GetCharacter());
+    roster->SortFlock();
+    world.Advance(1s);
+    EXPECT_EQ(oldest.LocalPosition(), aside);
+    // Newest first; the fourth to move finds no slot of its own and takes the first.
+    const std::size_t expected[] = {0, 2, 1, 0};
+    for (std::size_t index = 0; index < lent.size(); ++index)
+        EXPECT_EQ(lent[index]->LocalPosition(), slots[expected[index]]->LocalPosition()) << "runner " << index;
+
+    for (const Ref<SceneObject>& runner : lent)
+        pool->DeathCharacter(*runner);
+    roster->SortFlock();
+    world.Advance(1s);
+    EXPECT_EQ(oldest.LocalPosition(), slots[0]->LocalPosition()) << "alone, it goes to the first slot";
 }
 
 TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {
