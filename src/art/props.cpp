@@ -153,6 +153,15 @@ TexturePtr Checks(Rgba first, Rgba second) {
     });
 }
 
+TexturePtr Tiles(Rgba tile, Rgba grout) {
+    return PaintedTexture(128, 128, {.repeats = true}, [=](Picture& picture) {
+        picture.Fill(grout);
+        for (const float x : {0.0f, 64.0f})
+            for (const float y : {0.0f, 64.0f})
+                picture.Fill(Contour::Rectangle({x + 4, y + 4}, {56, 56}, 6), tile);
+    });
+}
+
 Sky DaySky() {
     return {.zenith = Palette::Sky, .horizon = Rgba::Hex(0xE3F3FF), .nadir = Rgba::Hex(0xE3F3FF)};
 }

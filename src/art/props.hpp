@@ -35,6 +35,8 @@ TexturePtr FloorBoards();
 TexturePtr Stripes(Rgba first, Rgba second);
 /// Two by two squares.
 TexturePtr Checks(Rgba first, Rgba second);
+/// Two by two glazed tiles set in grout.
+TexturePtr Tiles(Rgba tile, Rgba grout);
 
 /// A bright day in the playroom.
 Sky DaySky();

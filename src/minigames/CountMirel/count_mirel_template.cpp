@@ -309,7 +309,7 @@ void CountMirelTemplate(SceneObject& root) {
                       .deck = Palette::Navy.Lighter(0.12f),
                       .dashes = Palette::Cream,
                       .water = Rgba::Hex(0x3FB2E6),
-                      .tiles = Palette::Cream});
+                      .tiles = Rgba::Hex(0xBFE6F2)});
 }
 
 void CountMirel2Template(SceneObject& root) {

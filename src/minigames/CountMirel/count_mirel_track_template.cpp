@@ -126,7 +126,7 @@ void AddBath(SceneObject& parent, const TrackLayout& layout) {
     toys.Add(RoundedBox({130, 4, 6}, 1.5f), Palette::Cream, {.at = {0, WaterY + 1, TrackEndZ(layout) + 110}});
     AddMesh(parent, "BathToys", toys, {}, {.gloss = 0.5f}).castsShadow = false;
 
-    const TexturePtr tiles = Props::Checks(layout.tiles, layout.tiles.Darker(0.08f));
+    const TexturePtr tiles = Props::Tiles(layout.tiles, Palette::Cream);
     for (const float side : {-1.0f, 1.0f})
         AddMesh(parent, "Wall", Ground({60, length}, {10, length / 6}),
                 {.at = {side * 66, WaterY + 30, middle}, .turn = {0, 0, side * 90}},
