@@ -93,6 +93,10 @@ struct RoadCase {
     std::int64_t playedGuardLevel;
     const char* played;
     std::ptrdiff_t errors;
+
+    friend void PrintTo(const RoadCase& one, std::ostream* out) {
+        *out << '"' << one.road << "\" at level " << one.level << ", guard level " << one.playedGuardLevel;
+    }
 };
 
 class KeysOnTheRoad : public GameFlow, public testing::WithParamInterface<RoadCase> {};

@@ -72,6 +72,10 @@ struct IntervalCase {
     nlohmann::json settings;
     std::int64_t levelBefore;
     const char* follows;
+
+    friend void PrintTo(const IntervalCase& one, std::ostream* out) {
+        *out << one.settings.dump() << " after level " << one.levelBefore;
+    }
 };
 
 class SideChoiceIntervals : public SideChoice, public testing::WithParamInterface<IntervalCase> {};
