@@ -1,5 +1,7 @@
 #include "app/boot_scene.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/main_game/projectile.hpp"
 #include "minigames/ShootVictims/shoot_victims_enemy_controller.hpp"
@@ -111,6 +113,29 @@ TEST_F(ShootVictimsRules, WithFewerRunnersLeftThanVictimsEachRedTakesThemAllAndN
     EXPECT_EQ(shooter->EnemiesSelectedAsVictim.size(), 2u);
     EXPECT_EQ(shooter->DistanceIncludeCount(), 2);
     EXPECT_TRUE(runners[0]->IsVictim() && runners[1]->IsVictim());
+}
+
+TEST_F(ShootVictimsRules, TheSightFindsAVictimBehindARunnerWhoMayNotBeShot) {
+    auto* shooter = ShootVictimsProjectileController::Instance.Get();
+    world.Press({540, 600});
+    world.Step();
+    world.Release();
+    ASSERT_TRUE(world.AdvanceUntil([&] { return !shooter->EnemiesSelectedAsVictim.empty(); }, 10s));
+    const Ref<ShootVictimsEnemyController> victim = shooter->EnemiesSelectedAsVictim.front();
+    const auto bystander = std::ranges::find_if(runners, [](const auto& runner) { return !runner->IsVictim(); });
+    ASSERT_NE(bystander, runners.end());
+
+    // Both on the line of sight, the bystander nearer, each with its chest on the line.
+    world.Press({540, 1500});
+    world.Step();
+    const Ray sight = Camera::Main()->RayThrough(glm::floor(Screen::Size / 2.0f));
+    const float victimAway = glm::distance(sight.origin, victim->Object().Position());
+    (*bystander)->Object().SetPosition(sight.At(victimAway - 3) - Axis::Up);
+    victim->Object().SetPosition(sight.At(victimAway) - Axis::Up);
+    world.Step();
+    world.Release();
+    EXPECT_TRUE(victim->IsShooting || victim->IsDead);
+    EXPECT_FALSE((*bystander)->IsShooting || (*bystander)->IsDead);
 }
 
 } // namespace

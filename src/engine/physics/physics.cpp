@@ -56,6 +56,19 @@ RayHit Raycast(const Ray& ray, float maxDistance, LayerMask layers) {
     return nearest;
 }
 
+std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance, LayerMask layers) {
+    std::vector<RayHit> hits;
+    for (Collider* collider : RunningColliders()) {
+        if (!(layers & MaskOf(collider->Object().Layer())))
+            continue;
+        if (const std::optional<float> distance = Entry(ray, collider->WorldVolume());
+            distance && *distance <= maxDistance)
+            hits.push_back({collider, ray.At(*distance), *distance});
+    }
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
+}
+
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers) {
     std::vector<Ref<Collider>> found;
     for (Collider* collider : RunningColliders()) {

@@ -26,6 +26,8 @@ inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
 
 /// The nearest hit. A collider in which the ray begins is not hit.
 RayHit Raycast(const Ray& ray, float maxDistance = Unlimited, LayerMask layers = AllLayers);
+/// Every collider that the ray enters, the nearest first.
+std::vector<RayHit> RaycastAll(const Ray& ray, float maxDistance = Unlimited, LayerMask layers = AllLayers);
 /// In creation order.
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = AllLayers);
 

@@ -38,10 +38,13 @@ void ShotVictimCrossHairController::OnUpdate() {
         return;
     // The middle pixel, in whole pixels.
     const Vec2 center = glm::floor(Screen::Size / 2.0f);
-    const RayHit hit = Physics::Raycast(Camera::Main()->RayThrough(center), RayLength, _layerMask);
-    if (const Ref<ShootVictimsEnemyController> runner = hit.Get<ShootVictimsEnemyController>();
-        runner && IsShootable(*runner))
-        Fire(*runner);
+    // The sight looks past runners who may not be shot: a victim is often hidden behind the runners that it led, and
+    // red lasts until the last victim falls.
+    for (const RayHit& hit : Physics::RaycastAll(Camera::Main()->RayThrough(center), RayLength, _layerMask)) {
+        if (const Ref<ShootVictimsEnemyController> runner = hit.Get<ShootVictimsEnemyController>();
+            runner && IsShootable(*runner))
+            return Fire(*runner);
+    }
 }
 
 void ShotVictimCrossHairController::Fire(ShootVictimsEnemyController& victim) {
