@@ -1,5 +1,7 @@
 #include "app/boot_scene.hpp"
+#include "engine/application.hpp"
 #include "engine/platform/input.hpp"
+#include "engine/platform/preferences.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/label.hpp"
@@ -104,6 +106,17 @@ TEST_F(DebugTools, TheRecordingCursorReplacesTheSystemOneUntilSpace) {
     EXPECT_TRUE(world.Recorded().isCursorVisible);
     PressKey(Key::Space);
     EXPECT_FALSE(world.Recorded().isCursorVisible);
+}
+
+TEST_F(DebugTools, AClearedStoreStaysClearThroughTheQuitThatFollows) {
+    Game::PlayerData::Instance().SetPlayerLevel(7);
+    Game::PlayerData::Instance().SetCurrencyAmount(250);
+    DebugOptions::Current().ClearPlayerPrefs();
+    EXPECT_TRUE(Application::IsQuitRequested());
+    // What the game does as it quits must not write the changed values back.
+    Scene::NotifyQuit();
+    for (const char* key : {"PlayerLevel", "CurrencyAmount", "IsOnGuardLevel"})
+        EXPECT_FALSE(Preferences::HasKey(key)) << key;
 }
 
 TEST_F(DebugToolsSwitchedOff, F12DoesNothingAndTheSystemCursorStays) {

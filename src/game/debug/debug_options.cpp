@@ -1,5 +1,6 @@
 #include "game/debug/debug_options.hpp"
 
+#include "core/stats/player_stats.hpp"
 #include "engine/application.hpp"
 #include "engine/log/log.hpp"
 #include "engine/platform/preferences.hpp"
@@ -27,12 +28,17 @@ void OnRewardedFinished(AdFormat format, AdUserResult result) {
     Engine::Log::Info(fmt::format("Rewarded finished with: {}", NameOf(result)));
 }
 
-/// A new assignment counts only from a clean start.
-void OnAbTestSent(bool isSent) {
-    if (!isSent)
-        return;
+/// Empties the store and quits. The stats are written first, or the quit would write back those that changed lately.
+void StartClean() {
+    Plugins::KeshStats::PlayerStats::SaveDirtyStats();
     Engine::Preferences::DeleteAll();
     Engine::Application::Quit();
+}
+
+/// A new assignment counts only from a clean start.
+void OnAbTestSent(bool isSent) {
+    if (isSent)
+        StartClean();
 }
 
 DebugOption Action(std::string category, std::string name, std::function<void()> run) {
@@ -60,8 +66,7 @@ const std::vector<DebugOption>& DebugOptions::Registered() {
 }
 
 void DebugOptions::ClearPlayerPrefs() {
-    Engine::Preferences::DeleteAll();
-    Engine::Application::Quit();
+    StartClean();
 }
 
 int DebugOptions::Level() const {

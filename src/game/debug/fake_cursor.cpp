@@ -21,13 +21,17 @@ void FakeCursor::OnUpdate() {
     const int count = static_cast<int>(_cursors.size());
     if (count == 0)
         return;
-    if (Input::WasPressed(Key::K)) {
+    const bool isPrevious = Input::WasPressed(Key::K);
+    const bool isNext = Input::WasPressed(Key::L);
+    if (isPrevious) {
         currentCursor = currentCursor - 1 < 0 ? count - 1 : currentCursor - 1;
         ShowOnly(currentCursor);
-    } else if (Input::WasPressed(Key::L)) {
+    }
+    if (isNext) {
         currentCursor = currentCursor + 1 >= count ? 0 : currentCursor + 1;
         ShowOnly(currentCursor);
-    } else if (Input::WasPressed(Key::Space)) {
+    }
+    if (!isPrevious && !isNext && Input::WasPressed(Key::Space)) {
         Device::SetCursorVisible(_enabled);
         _cursors[currentCursor]->SetActive(!_enabled);
         _enabled = !_enabled;

@@ -1,0 +1,108 @@
+#include "game_flow.hpp"
+
+#include "game/input/input_controller.hpp"
+#include "game/tutorials/tutorial_controller.hpp"
+#include "game/ui/crossfade_behaviour.hpp"
+
+using namespace GameFlowTests;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+/// A level that never ends, with nothing on the screen but the in-game panel.
+class HintsAndTouch : public GameFlow {
+protected:
+    void SetUp() override {
+        RegisterTestLevel("Wait", std::nullopt);
+        Launch({{"sequentialGameOrder", "Wait"}});
+        ASSERT_TRUE(AwaitPanel(GameContentTypes::InGamePanel));
+        ASSERT_TRUE(world->AdvanceUntil([] { return !CrossfadeBehaviour::Instance()->Object().IsActive(); }));
+    }
+
+    void RecordTouches() {
+        using Input = InputController;
+        const auto note = [this](std::string what) { touches.push_back(std::move(what)); };
+        Input::PointerDown.Add(Owner::Process(), [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
+        Input::Pressed.Add(Owner::Process(), [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
+        Input::DragBegin.Add(Owner::Process(), [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
+        Input::Dragging.Add(Owner::Process(), [=](Vec2, Vec2) { note("drag"); });
+        Input::DragEnd.Add(Owner::Process(), [=](const PointerEvent&) { note("end"); });
+        Input::PointerUp.Add(Owner::Process(), [=] { note("up"); });
+    }
+
+    static std::vector<std::string> Without(std::vector<std::string> lines, const std::string& line) {
+        std::erase(lines, line);
+        return lines;
+    }
+
+    static TutorialController& Hints() { return *TutorialController::Instance(); }
+    static Ref<Label> HintText() { return Hints().GetActiveTutorial()->Object().GetInChildren<Label>(); }
+
+    std::vector<std::string> touches;
+};
+
+TEST_F(HintsAndTouch, ATapIsNoDragAndADragIsAnnouncedAFrameAfterItHasBegun) {
+    RecordTouches();
+    world->Tap({540, 1200});
+    world->StepFrames(5);
+    EXPECT_THAT(touches, ElementsAre("down 540 1200", "pressed", "up", "released"));
+
+    touches.clear();
+    world->Press({540, 1200});
+    world->Step();
+    world->MoveTo({600, 1200});
+    world->Step();
+    // Measured from the press: the player has already steered before the drag is announced.
+    EXPECT_THAT(touches, ElementsAre("down 540 1200", "pressed", "drag"));
+    world->Step();
+    EXPECT_THAT(Without(touches, "drag"), ElementsAre("down 540 1200", "pressed", "begin 540 1200"));
+    world->Release();
+    world->Step();
+    EXPECT_THAT(Without(touches, "drag"),
+                ElementsAre("down 540 1200", "pressed", "begin 540 1200", "up", "released", "end"));
+
+    // Released before the drag could be announced: its wait is called off, and no drag begins.
+    touches.clear();
+    world->Press({540, 1200});
+    world->Step();
+    world->MoveTo({600, 1200});
+    world->Release();
+    world->Step();
+    EXPECT_FALSE(CoroutineController::IsCoroutineRunning("WaitForJoystick"));
+    world->StepFrames(5);
+    EXPECT_THAT(touches, Not(Contains("begin 540 1200")));
+}
+
+TEST_F(HintsAndTouch, OneHintAtATimeAndARefusedOneNeverCallsBack) {
+    int firstEnded = 0;
+    int secondEnded = 0;
+    Hints().Play(TutorialType::Tap, {Owner::Process(), [&] { ++firstEnded; }}, "FIRST");
+    Hints().Play(TutorialType::Drag, {Owner::Process(), [&] { ++secondEnded; }}, "SECOND");
+    EXPECT_THAT(world->Logged(Log::Channel::Error), Contains("There is a tutorial which is currently running!"));
+    EXPECT_EQ(HintText()->Text(), "FIRST");
+
+    // The first press ends a tap hint; its end is heard a frame later, and only then may another begin.
+    world->Tap({540, 1200});
+    world->StepFrames(2);
+    EXPECT_EQ(firstEnded, 1);
+    EXPECT_FALSE(Hints().GetActiveTutorial());
+    world->StepFrames(30);
+    EXPECT_EQ(secondEnded, 0);
+
+    // An empty text keeps the words that the hint had.
+    Hints().Play(TutorialType::Tap, {}, "");
+    EXPECT_EQ(HintText()->Text(), "FIRST");
+    Hints().StopActiveTutorial();
+    Hints().Play(TutorialType::Tap, {}, "TOO SOON");
+    EXPECT_EQ(std::ranges::count(world->Logged(Log::Channel::Error), "There is a tutorial which is currently running!"),
+              2);
+    world->StepFrames(2);
+    EXPECT_FALSE(Hints().GetActiveTutorial());
+    EXPECT_THAT(world->Logged(Log::Channel::Warning), Not(Contains("There is not an active tutorial!")));
+    Hints().StopActiveTutorial();
+    EXPECT_THAT(world->Logged(Log::Channel::Warning), Contains("There is not an active tutorial!"));
+}
+
+} // namespace
