@@ -28,7 +28,7 @@ Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
 class CoffinPlayer : public LevelPlayer {
     void Play(Seat& seat) override {
         const Ref<CoffinBehaviour> chest = Scene::Find<CoffinBehaviour>();
-        const Ref<IndicatorBehaviour> circle = FirstRedCircle();
+        const Ref<IndicatorBehaviour> circle = NextRedCircle();
         if (!chest || !circle) {
             const Ref<SceneObject> lid = chest ? chest->Object().FindChild("Lid") : Ref<SceneObject>{};
             if (lid && lid->IsActive() && Seat::Sees(lid->Position()))
@@ -39,7 +39,7 @@ class CoffinPlayer : public LevelPlayer {
         seat.Shot(_drags == 0 ? fmt::format("play{}", _level) : "drag");
 
         const Vec3 top = chest->Object().Position() + Vec3{0, ChestHeight, 0};
-        const Vec2 at = circle->Object().Position();
+        const Vec2 at = UncoveredPoint(*circle);
         const Vec2 middle = NearestOnSegment(at, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
                                              Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
         const float length = std::min(glm::distance(at, middle) * ShareOfTheWay, LongestDragPixels);
@@ -51,19 +51,41 @@ class CoffinPlayer : public LevelPlayer {
         seat.Release();
     }
 
-    static Ref<IndicatorBehaviour> FirstRedCircle() {
-        for (const Ref<IndicatorBehaviour>& circle : Scene::FindAll<IndicatorBehaviour>()) {
-            const Ref<Image> image = circle->GetImage();
-            if (image && image->Color() == CoffinBehaviour::Touching && UiQuery::IsVisible(circle->Object()))
-                return circle;
+    static std::vector<Ref<IndicatorBehaviour>> VisibleCircles() {
+        std::vector<Ref<IndicatorBehaviour>> circles = Scene::FindAll<IndicatorBehaviour>();
+        std::erase_if(circles,
+                      [](const auto& circle) { return !circle->GetImage() || !UiQuery::IsVisible(circle->Object()); });
+        return circles;
+    }
+
+    /// The red circles in turn, so that one that will not come free does not hold up the others.
+    Ref<IndicatorBehaviour> NextRedCircle() {
+        std::vector<Ref<IndicatorBehaviour>> red = VisibleCircles();
+        std::erase_if(red, [](const auto& circle) { return circle->GetImage()->Color() != CoffinBehaviour::Touching; });
+        return red.empty() ? Ref<IndicatorBehaviour>{} : red[static_cast<std::size_t>(_turn++) % red.size()];
+    }
+
+    /// Where the thumb takes hold of a circle that others overlap: a part of it that lies on top.
+    static Vec2 UncoveredPoint(const IndicatorBehaviour& circle) {
+        const Vec2 at = circle.Object().Position();
+        const Ref<UiRect> rect = circle.Object().Get<UiRect>();
+        const float reach = rect ? rect->Size().x * 0.3f : 0;
+        for (int step = 0; step <= 8; ++step) {
+            const float angle = glm::radians(45.0f * static_cast<float>(step));
+            const Vec2 point = at + (step == 0 ? Vec2{} : Vec2{std::cos(angle), std::sin(angle)} * reach);
+            for (Ref<SceneObject> touched = UiQuery::ReceiverAt(point); touched; touched = touched->Parent()) {
+                if (touched.Get() == &circle.Object())
+                    return point;
+            }
         }
-        return {};
+        return at;
     }
 
     /// Each level in a row starts from another pose, so each gets a picture of its own.
     static inline int levelsPlayed = 0;
     int _level = ++levelsPlayed;
     int _drags = 0;
+    int _turn = 0;
 };
 
 } // namespace
