@@ -1,4 +1,6 @@
 # Builds for 64-bit Arm with the host's clang and Debian's arm64 libraries, and runs what it built under qemu-user.
+# Its test preset leaves out the tests labelled `drawing`: the JIT of Mesa's software rasteriser for arm64 faults under
+# qemu-user on the shaders of the world.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
