@@ -2,6 +2,8 @@
 #include "support/test_tracker.hpp"
 
 #include <csignal>
+#include <iterator>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -20,6 +22,10 @@ protected:
 
     static Process Start(std::vector<std::string> options) {
         options.insert(options.begin(), std::filesystem::canonical("/proc/self/exe").replace_filename("standstill"));
+#ifdef STANDSTILL_EMULATOR
+        std::istringstream emulator{STANDSTILL_EMULATOR};
+        options.insert(options.begin(), std::istream_iterator<std::string>{emulator}, {});
+#endif
         return Process{options};
     }
 
@@ -32,6 +38,9 @@ protected:
 
     TemporaryFolder folder;
 };
+
+/// With a window, on a display of the test's own.
+class ProgramWindow : public Program {};
 
 TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
     for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Standstill 1."}}) {
@@ -54,7 +63,7 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     ExpectRefusal({}, "no display");
 }
 
-TEST_F(Program, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm) {
+TEST_F(ProgramWindow, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm) {
     const VirtualDisplay display;
     Process game = Start({"--window", "270x585"});
     ASSERT_TRUE(Eventually([&] { return exists(folder.Path() / "standstill/prefs.sqlite3"); })) << game.Errors();
@@ -67,7 +76,7 @@ TEST_F(Program, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm) {
     EXPECT_EQ(game.Stop(SIGTERM), 0) << game.Errors();
 }
 
-TEST_F(Program, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
+TEST_F(ProgramWindow, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
     constexpr auto TrackerSecret = "tracker-secret-f00d";
     constexpr auto AttributionKey = "K3yOfTwentyTwoLetters0";
     setenv("STANDSTILL_TRACKER_SECRET", TrackerSecret, /*replace=*/1);

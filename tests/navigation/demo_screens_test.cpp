@@ -15,9 +15,9 @@ namespace Palette = Art::Palette;
 
 namespace {
 
-class DemoScreens : public WorldTest {
+class DemoScreenDrawing : public WorldTest {
 protected:
-    DemoScreens() {
+    DemoScreenDrawing() {
         Scene::Instantiate([this](SceneObject& root) {
             rig = BuildNavigationRig(root);
             SceneObject& menu = rig.AddScreen<MyPanel>(CommonContentTypes::MainMenuPanel).Object();
@@ -62,7 +62,7 @@ protected:
     NavigationRig rig;
 };
 
-TEST_F(DemoScreens, DimAllButTheDialogInFront) {
+TEST_F(DemoScreenDrawing, DimAllButTheDialogInFront) {
     rig.panels->Open(CommonContentTypes::MainMenuPanel);
     world.Step();
     const Bitmap bare = Shot("menu");

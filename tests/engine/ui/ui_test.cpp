@@ -62,6 +62,9 @@ protected:
     int clicks = 0;
 };
 
+/// What is checked on the picture itself.
+class UiDrawing : public Ui {};
+
 TEST_F(Ui, ChildrenFollowTheirAnchorsWhenTheParentIsResized) {
     SceneObject& panel = AddBox(root, {{0, -100}, {400, 200}, Anchor::Top, {0.5f, 1}});
     SceneObject& inset = AddBox(panel, Spot::Fill({10, 10}));
@@ -138,7 +141,7 @@ TEST_F(Ui, AButtonClicksOnlyOnAWillingReleaseOverIt) {
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Ui, AButtonAnswersDuringAPauseWithoutTouchingItsScale) {
+TEST_F(UiDrawing, AButtonAnswersDuringAPauseWithoutTouchingItsScale) {
     Button& button = AddButton();
     AddBox(root, Spot::Fill()).Add<Image>(Colors::Green).Object().SetSiblingIndex(0);
     Application::SetCovered(true);
@@ -169,7 +172,7 @@ TEST_F(Ui, ALabelKnowsItsLinksAndWhetherItIsSeen) {
     EXPECT_FALSE(UiQuery::IsVisible(label.Object()));
 }
 
-TEST_F(Ui, DrawsFramesFillsAndOutlinedText) {
+TEST_F(UiDrawing, DrawsFramesFillsAndOutlinedText) {
     AddBox(root, Spot::Fill()).Add<Image>(Colors::Black);
     AddBox(root, {.size = {800, 800}})
         .Add<Image>(Colors::White.WithAlpha(0.5f),
@@ -191,7 +194,7 @@ TEST_F(Ui, DrawsFramesFillsAndOutlinedText) {
         EXPECT_THAT(Pixel(shot, offset), LooksLike(color)) << PrintToString(offset);
 }
 
-TEST_F(Ui, AMaskConfinesItsChildrenAndCutsAHoleInAnIris) {
+TEST_F(UiDrawing, AMaskConfinesItsChildrenAndCutsAHoleInAnIris) {
     AddBox(root, Spot::Fill()).Add<Image>(Colors::Green);
     Image& iris = AddBox(root, Spot::Fill()).Add<Image>(Colors::Black, ImageStyle{.isCutOut = true});
     SceneObject& hole = AddBox(iris.Object()).Add<Mask>(FullyRound).Object();
