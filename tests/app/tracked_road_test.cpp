@@ -121,16 +121,26 @@ protected:
     TestTracker tracker;
 };
 
-TEST_F(TrackedRoad, TellsTheTrackerOfEveryLevelSessionAndAdThatWasPlayed) {
+TEST_F(TrackedRoad, TellsTheTrackerOfEveryLevelSessionAndAdThatWasPlayedThroughAnOutage) {
     Log::SetQuietestPrinted(Log::Channel::Error);
     Witness witness;
     Playtest::HeadlessGame game{{.seed = 3, .settingsFile = PrivateSettings(), .reachesLoopback = true}};
     Playtest::Seat seat{game, 3};
     Playtest::Tour tour{seat};
-    ASSERT_TRUE(tour.Play(RoadLevels / 2)) << "stuck after " << tour.Played().size() << " levels";
+    const auto play = [&](int levels) {
+        return tour.Play(levels) ? "" : fmt::format("stuck after {}", tour.Played().size());
+    };
+    ASSERT_EQ(play(RoadLevels / 3), "");
+    // The tracker is down for a level, and what it refuses is sent again once it is back. It must not be down for
+    // long: the records that wait are sent in one form, which its server takes only up to 8 KiB.
+    tracker.Answer(TestTracker::EveryPath, TestTracker::Outage);
+    ASSERT_EQ(play(1), "");
+    tracker.Recover();
     // Losing brings second chances, which are taken, and levels that are played again.
     seat.wantsToWin = false;
-    ASSERT_TRUE(tour.Play(RoadLevels - RoadLevels / 2)) << "stuck after " << tour.Played().size() << " levels";
+    ASSERT_EQ(play(RoadLevels / 3), "");
+    seat.wantsToWin = true;
+    ASSERT_EQ(play(RoadLevels - 2 * (RoadLevels / 3) - 1), "");
 
     // The player leaves: the pause reports the session so far. Back in the game, the replies are taken in.
     const Tally seen = witness.tally;
@@ -154,6 +164,9 @@ TEST_F(TrackedRoad, TellsTheTrackerOfEveryLevelSessionAndAdThatWasPlayed) {
     ASSERT_GT(retries, 0);
     EXPECT_EQ(TrackedSteps(), expectedSteps);
 
+    for (const char* path : {"updatePlayerProgress", "updateSessionData"})
+        ASSERT_GT(tracker.Received(path).size(), tracker.Accepted(path, "playerId").size())
+            << path << " was not refused";
     const std::map<std::string, Json> sessions = TrackedSessions();
     ASSERT_GE(sessions.size(), 2U) << "the interval should have reported more than once";
     int trackedSeconds = 0;
