@@ -1,2 +1,2 @@
-add_playtest(road --levels 6 --seed 1)
+add_playtest(road --levels 40 --seed 1)
 add_playtest(monkey --minutes 5 --seed 2)

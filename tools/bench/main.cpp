@@ -1,6 +1,7 @@
 #include "art/clips.hpp"
 #include "art/figure.hpp"
 #include "art/shapes.hpp"
+#include "bench/measures.hpp"
 #include "engine/application.hpp"
 #include "engine/render/offscreen.hpp"
 #include "game/flow/in_game_controller.hpp"
@@ -120,8 +121,27 @@ Json MeasureCrowd(const std::string& name, int count) {
     return meter.Report(name);
 }
 
+/// The road that the soak plays.
+constexpr int SoakLevels = 200;
+
+std::string ThisProgram() {
+    return std::filesystem::canonical("/proc/self/exe");
+}
+
+Json MeasureNamed(const std::string& name) {
+    if (name == "launch")
+        return Bench::MeasureLaunch(ThisProgram());
+    if (name == "soak")
+        return Bench::MeasureSoak(SoakLevels);
+    if (name == "minimised")
+        return Bench::MeasureMinimised(std::filesystem::path{ThisProgram()}.replace_filename("standstill"));
+    if (name.starts_with("crowd"))
+        return MeasureCrowd(name, std::stoi(name.substr(5)));
+    return MeasureLevel(name);
+}
+
 void Measure(const std::string& name, bool asJson) {
-    const Json report = name.starts_with("crowd") ? MeasureCrowd(name, std::stoi(name.substr(5))) : MeasureLevel(name);
+    const Json report = MeasureNamed(name);
     std::string line = fmt::format("{:<16}", name);
     for (const auto& [figure, value] : report.items())
         line += figure == "name" ? "" : fmt::format(" {} {:<7}", figure, value.dump());
@@ -142,15 +162,24 @@ bool MeasureApart(const std::string& name, bool asJson) {
 
 int main(int argumentCount, char** arguments) {
     std::vector<std::string> all = LevelKeys();
-    all.insert(all.end(), {"crowd60", "crowd300"});
+    all.insert(all.end(), {"crowd60", "crowd300", "launch", "soak", "minimised"});
     std::vector<std::string> names = all;
     bool asJson = false;
-    CLI::App parser{"Replays the scripted players, draws every frame at 540 x 1170 and reports what it cost."};
+    std::optional<std::int64_t> launchedAt;
+    CLI::App parser{"Replays the scripted players, draws every frame at 540 x 1170 and reports what it cost. "
+                    "\"launch\" times a fresh process up to the first level's first frame, \"soak\" plays 200 levels "
+                    "without drawing them, and \"minimised\" runs the game on a virtual display."};
     parser.add_flag("--json", asJson, "Print one JSON object a line");
     parser.add_option("names", names, "What to measure; by default, everything")->check(CLI::IsMember(all));
+    // The process that "launch" starts, given the steady clock's reading at its start.
+    parser.add_option("--launched-at", launchedAt)->group("");
     CLI11_PARSE(parser, argumentCount, arguments);
 
     Log::SetQuietestPrinted(Log::Channel::Error);
+    if (launchedAt) {
+        fmt::print("{}\n", Bench::ReportLaunch(*launchedAt).dump());
+        return Log::ExceptionCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    }
     const auto failures =
         std::ranges::count_if(names, [&](const std::string& name) { return !MeasureApart(name, asJson); });
     return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -22,11 +22,13 @@ std::filesystem::path MakeTemporaryFolder() {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& onlyLevel) : _dataFolder(MakeTemporaryFolder()) {
-    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), _dataFolder, seed);
-    if (!onlyLevel.empty()) {
+HeadlessGame::HeadlessGame(const Setup& setup) : _dataFolder(MakeTemporaryFolder()) {
+    if (setup.reachesLoopback)
+        UseLoopbackNetwork();
+    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(setup.settingsFile), _dataFolder, setup.seed);
+    if (!setup.onlyLevel.empty()) {
         // As if the operator had sent it, and it had been cached.
-        const nlohmann::json settings{{"sequentialGameOrder", onlyLevel}, {"isChooseSideEnabled", false}};
+        const nlohmann::json settings{{"sequentialGameOrder", setup.onlyLevel}, {"isChooseSideEnabled", false}};
         plan.beforeScene.insert(plan.beforeScene.begin(),
                                 {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
     }

@@ -6,11 +6,22 @@
 
 namespace Playtest {
 
-/// The real game as it is shipped, on a hand-stepped clock, with a temporary data folder and no network.
+/// The real game as it is shipped, on a hand-stepped clock, with a temporary data folder.
 class HeadlessGame : public Engine::HeadlessHost {
 public:
-    /// With a level key, the road consists of that level alone, and has no side choices.
-    HeadlessGame(std::uint64_t seed, const std::string& onlyLevel);
+    struct Setup {
+        std::uint64_t seed = 1;
+        /// With a level key, the road consists of that level alone, and has no side choices.
+        std::string onlyLevel;
+        /// Laid over the shipped settings, as the program's own option does; empty keeps them as shipped.
+        std::filesystem::path settingsFile;
+        /// Otherwise there is no network: every request fails at once, as the shipped game's do with no tracker.
+        bool reachesLoopback = false;
+    };
+
+    explicit HeadlessGame(const Setup& setup);
+    HeadlessGame(std::uint64_t seed, const std::string& onlyLevel)
+        : HeadlessGame(Setup{.seed = seed, .onlyLevel = onlyLevel}) {}
     ~HeadlessGame() override;
 
 private:
