@@ -17,6 +17,8 @@ constexpr float LineToZ = 0.8f;
 constexpr float LongestDragPixels = 240;
 /// A part is taken most of the way to the middle, which is enough to clear the rim without piling it on the body.
 constexpr float ShareOfTheWay = 0.7f;
+/// How far the parts around one that will not come free are taken along with it.
+constexpr float NeighbourDragPixels = 120;
 
 Vec2 NearestOnSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
@@ -39,12 +41,20 @@ class CoffinPlayer : public LevelPlayer {
         seat.Shot(_drags == 0 ? fmt::format("play{}", _level) : "drag");
 
         const Vec3 top = chest->Object().Position() + Vec3{0, ChestHeight, 0};
-        const Vec2 at = UncoveredPoint(*circle);
-        const Vec2 middle = NearestOnSegment(at, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
-                                             Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
-        const float length = std::min(glm::distance(at, middle) * ShareOfTheWay, LongestDragPixels);
+        const Vec2 from = circle->Object().Position();
+        // A part that will not come free is taken towards the very middle; and now and then the parts around it go
+        // the same way, as they hold the body back.
+        const int tries = ++_tries[circle.Get()];
+        const bool isStubborn = tries > 2;
+        const Vec2 middle = isStubborn ? Vec2{Seat::ScreenOf(top)}
+                                       : NearestOnSegment(from, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
+                                                          Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
+        const Ref<IndicatorBehaviour> moved = isStubborn && tries % 2 == 0 ? Neighbour(circle, tries / 2) : circle;
+        const float length = moved == circle ? std::min(glm::distance(from, middle) * ShareOfTheWay, LongestDragPixels)
+                                             : NeighbourDragPixels;
+        const Vec2 at = UncoveredPoint(*moved);
         seat.Press(at);
-        seat.DragTo(at + Normalized(middle - at) * length, seat.whim.Float(0.4f, 0.7f));
+        seat.DragTo(at + Normalized(middle - from) * length, seat.whim.Float(0.4f, 0.7f));
         seat.Wait(0.25f);
         if (++_drags == 2)
             seat.Shot("posing");
@@ -63,6 +73,18 @@ class CoffinPlayer : public LevelPlayer {
         std::vector<Ref<IndicatorBehaviour>> red = VisibleCircles();
         std::erase_if(red, [](const auto& circle) { return circle->GetImage()->Color() != CoffinBehaviour::Touching; });
         return red.empty() ? Ref<IndicatorBehaviour>{} : red[static_cast<std::size_t>(_turn++) % red.size()];
+    }
+
+    /// One of the other circles, the nearest first, in turn.
+    static Ref<IndicatorBehaviour> Neighbour(const Ref<IndicatorBehaviour>& circle, int turn) {
+        std::vector<Ref<IndicatorBehaviour>> others = VisibleCircles();
+        std::erase(others, circle);
+        if (others.empty())
+            return circle;
+        const Vec2 at = circle->Object().Position();
+        std::ranges::sort(others, {},
+                          [&](const auto& other) { return glm::distance(Vec2{other->Object().Position()}, at); });
+        return others[static_cast<std::size_t>(turn) % others.size()];
     }
 
     /// Where the thumb takes hold of a circle that others overlap: a part of it that lies on top.
@@ -86,6 +108,7 @@ class CoffinPlayer : public LevelPlayer {
     int _level = ++levelsPlayed;
     int _drags = 0;
     int _turn = 0;
+    std::map<const IndicatorBehaviour*, int> _tries;
 };
 
 } // namespace
