@@ -40,12 +40,22 @@ void ZepGameAnalyticsConnector::StartSdk() {
 void ZepGameAnalyticsConnector::Report(const std::string& eventName, std::optional<float> valueToSum,
                                        const EventParameters& parameters) {
     ZepAnalyticsConnectorBase::Report(eventName, valueToSum, parameters);
-    const auto send = [eventName, parameters] {
-        const std::string id = EventId(eventName, parameters);
+    if (ZepGm::IsInitialized()) {
         Log.Debug("Game Analytics sending New Design Event");
-        Sdk::GameAnalytics::NewDesignEvent(id);
-    };
-    ZepGm::DoAfterInitialized({this, send});
+        return Sdk::GameAnalytics::NewDesignEvent(EventId(eventName, parameters));
+    }
+    if (_waiting.empty())
+        ZepGm::DoAfterInitialized({this, &ZepGameAnalyticsConnector::SendWaiting});
+    if (_waiting.size() == MostWaiting)
+        _waiting.pop_front();
+    _waiting.push_back(EventId(eventName, parameters));
+}
+
+void ZepGameAnalyticsConnector::SendWaiting() {
+    for (; !_waiting.empty(); _waiting.pop_front()) {
+        Log.Debug("Game Analytics sending New Design Event");
+        Sdk::GameAnalytics::NewDesignEvent(_waiting.front());
+    }
 }
 
 std::string ZepGameAnalyticsConnector::EventId(const std::string& eventName, const EventParameters& parameters) {

@@ -36,6 +36,17 @@ TEST_F(Analytics, DesignEventsWaitForTheHandshakeWhileTheEnginesGoAtOnce) {
                 ElementsAre("FirstOpen", R"(set-custom-id {"id":"42"})", "initialize", "FirstLevelCompleted"));
 }
 
+TEST_F(Analytics, AtMostTheLatestThousandDesignEventsWaitForTheHandshake) {
+    Start();
+    for (int index = 0; index < 1005; ++index)
+        ZepAnalyticsController::Report(fmt::format("E{}", index), {}, {});
+    Connect();
+    const std::vector<std::string> sent = journal.Take(GameAnalytics::Service);
+    ASSERT_EQ(std::ranges::count_if(sent, [](const std::string& line) { return line.starts_with('E'); }), 1000);
+    EXPECT_EQ(*std::ranges::find_if(sent, [](const std::string& line) { return line.starts_with('E'); }), "E5");
+    EXPECT_EQ(sent.back(), "E1004");
+}
+
 TEST_F(Analytics, AnOldInstallationReportsNoFirsts) {
     Preferences::SetInt("gmIsFirstTime", 0);
     Preferences::SetInt("facebookFirstLevelCompleted", 0);
