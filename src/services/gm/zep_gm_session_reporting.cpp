@@ -25,6 +25,8 @@ constexpr auto RetrySessionSuccessDataKey = "RetrySessionSuccess";
 constexpr auto NoRecords = "{}";
 constexpr auto NoDurationLine = "Duration can NOT be lower than 1!";
 constexpr float SendIntervalGameSeconds = 30;
+/// After a long time offline the records are sent a few at a time, as a tracker may refuse a large form.
+constexpr std::size_t MostRecordsPerForm = 10;
 
 const ZephyrLog::ZepLog Log{"ZepGmSessionReporting", ZephyrLog::DebugLevels::Debug};
 
@@ -58,13 +60,25 @@ SentSessionDataContainer PackRecords() {
     return pending;
 }
 
-/// `delivered` is all that is stored: only a report packs records, and one runs at a time.
+/// The oldest of the undelivered records, as many as one form carries.
+SentSessionDataContainer FirstBatch(const SentSessionDataContainer& pending) {
+    SentSessionDataContainer batch = pending;
+    if (batch.SentImpressionDataList.size() > MostRecordsPerForm)
+        batch.SentImpressionDataList.resize(MostRecordsPerForm);
+    return batch;
+}
+
+/// `delivered` leads what is stored: only a report packs records, and one runs at a time.
 void MarkDelivered(const SentSessionDataContainer& delivered) {
     std::string keys = Preferences::GetText(UpdatedSessionDataKeys);
     for (const SentSessionData& session : delivered.SentImpressionDataList)
         keys += (keys.empty() ? "" : ",") + session.Key;
     Preferences::SetText(UpdatedSessionDataKeys, keys);
-    Preferences::SetText(SentImpressionDataKey, NoRecords);
+    SentSessionDataContainer rest = SentSessionDataContainer::Load(SentImpressionDataKey);
+    auto& records = rest.SentImpressionDataList;
+    records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                         records.size(), delivered.SentImpressionDataList.size())));
+    Preferences::SetText(SentImpressionDataKey, records.empty() ? NoRecords : rest.ToJson());
 }
 
 /// Keys delivered while the confirmation was in flight stand behind the confirmed ones, and stay.
@@ -145,20 +159,23 @@ Routine ZepGmSessionReporting::ReportSessionForNewMarketing(bool wasTimeAdded) {
     if (wasTimeAdded && StoredDuration() == 0)
         co_return Log.Error(NoDurationLine);
     _intervalRoutine.Stop();
-    const SentSessionDataContainer pending = PackRecords();
+    SentSessionDataContainer pending = PackRecords();
     if (pending.SentImpressionDataList.empty())
         co_return StartIntervalRoutine();
 
-    const std::string sessionData = pending.ToJson();
-    Log.Debug("Sending Session Data:\n" + sessionData);
-    const auto request =
-        Tracker::PostForPlayer("updateSessionData", {{"sessionData", sessionData}, {"mediation", "1"}});
-    co_await Utils::ExtensionMethods::GetAwaiter(request);
-    if (!request.Result().IsOk()) {
-        Log.Error(Tracker::FailureLine("ReportSessionForNewMarketing", request.Result()));
-        co_return Tracker::Retry({this, [this] { ReportSession(0, false); }}, {.key = RetrySessionDataKey});
+    for (; !pending.SentImpressionDataList.empty(); pending = SentSessionDataContainer::Load(SentImpressionDataKey)) {
+        const SentSessionDataContainer batch = FirstBatch(pending);
+        const std::string sessionData = batch.ToJson();
+        Log.Debug("Sending Session Data:\n" + sessionData);
+        const auto request =
+            Tracker::PostForPlayer("updateSessionData", {{"sessionData", sessionData}, {"mediation", "1"}});
+        co_await Utils::ExtensionMethods::GetAwaiter(request);
+        if (!request.Result().IsOk()) {
+            Log.Error(Tracker::FailureLine("ReportSessionForNewMarketing", request.Result()));
+            co_return Tracker::Retry({this, [this] { ReportSession(0, false); }}, {.key = RetrySessionDataKey});
+        }
+        MarkDelivered(batch);
     }
-    MarkDelivered(pending);
     NotifyServerWithKeys();
     StartIntervalRoutine();
 }

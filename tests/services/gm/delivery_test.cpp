@@ -1,5 +1,6 @@
 #include "services/gm/client_fixture.hpp"
 
+#include "services/gm/session_data.hpp"
 #include "support/process.hpp"
 
 using namespace Engine;
@@ -178,6 +179,27 @@ TEST_F(Delivery, KeysDeliveredDuringAConfirmationAreConfirmedNext) {
     world.Advance(1s);
     EXPECT_THAT(Totals{tracker}.keys, SizeIs(2));
     EXPECT_EQ(tracker.Accepted("updateSessionDataSuccess", "keys"), Totals{tracker}.keys);
+    EXPECT_EQ(Preferences::GetText("gmUpdatedSessionDataKeys"), "");
+}
+
+TEST_F(Delivery, RecordsLeftByALongTimeOfflineGoTenAForm) {
+    ZephyrGM::Models::UpdateSession::SentSessionDataContainer left;
+    for (int index = 0; index < 25; ++index)
+        left.SentImpressionDataList.push_back({fmt::format("42_{}", 1000 + index), 30, "{}"});
+    Preferences::SetText("gmSentImpressionData", left.ToJson());
+    Start();
+    AdvanceUntilSent("updateSessionData");
+    world.Advance(2s);
+
+    const std::vector<std::string> forms = tracker.Accepted("updateSessionData", "sessionData");
+    ASSERT_GE(forms.size(), 3u);
+    for (const auto& [form, count] : {std::pair{0, 10u}, {1, 10u}, {2, 5u}})
+        EXPECT_EQ(Json::parse(forms[form])["impressionDataList"].size(), count) << form;
+    const std::vector<std::string> keys = Totals{tracker}.keys;
+    ASSERT_GE(keys.size(), 25u);
+    EXPECT_EQ(keys[0], "42_1000");
+    EXPECT_EQ(keys[24], "42_1024");
+    EXPECT_EQ(Preferences::GetText("gmSentImpressionData"), "{}");
     EXPECT_EQ(Preferences::GetText("gmUpdatedSessionDataKeys"), "");
 }
 
