@@ -22,8 +22,18 @@ std::filesystem::path MakeTemporaryFolder() {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& onlyLevel) : _dataFolder(MakeTemporaryFolder()) {
-    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), _dataFolder, seed);
+HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& onlyLevel, const Surroundings& surroundings)
+    : _dataFolder(surroundings.dataFolder.empty() ? MakeTemporaryFolder() : surroundings.dataFolder),
+      _isTemporary(surroundings.dataFolder.empty()) {
+    if (!_isTemporary) {
+        // Dates stored by one run are read by the next, so the clock starts where the world's stands.
+        SetUtcNow(std::chrono::system_clock::now());
+    }
+    if (!surroundings.settingsFile.empty()) {
+        // A reply is waited for briefly, so a tracker that stalls slows the road without stopping it.
+        UseLoopbackNetwork(std::chrono::milliseconds{100});
+    }
+    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(surroundings.settingsFile), _dataFolder, seed);
     if (!onlyLevel.empty()) {
         // As if the operator had sent it, and it had been cached.
         const nlohmann::json settings{{"sequentialGameOrder", onlyLevel}, {"isChooseSideEnabled", false}};
@@ -35,6 +45,8 @@ HeadlessGame::HeadlessGame(std::uint64_t seed, const std::string& onlyLevel) : _
 
 HeadlessGame::~HeadlessGame() {
     Application::Shutdown();
+    if (!_isTemporary)
+        return;
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
 }

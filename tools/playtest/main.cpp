@@ -20,6 +20,7 @@ struct Options {
     bool isVerbose = false;
     std::string shots;
     double minutes = 10;
+    Surroundings surroundings;
 };
 
 bool IsRoad(const Options& options) {
@@ -56,7 +57,7 @@ int Run(const Options& options) {
     std::string result;
     double seconds = 0;
     {
-        HeadlessGame game{options.seed, IsRoad(options) ? "" : options.level};
+        HeadlessGame game{options.seed, IsRoad(options) ? "" : options.level, options.surroundings};
         game.SetFrameRate(options.fps);
         result = Play(options, game);
         seconds = game.Seconds();
@@ -92,6 +93,12 @@ int main(int argumentCount, char** arguments) {
     parser.add_flag("--verbose", options.isVerbose, "Print the game's log");
     parser.add_option("--minutes", options.minutes, "How long the monkey plays, in simulated minutes")
         ->check(CLI::PositiveNumber);
+    parser.add_option("--data-dir", options.surroundings.dataFolder,
+                      "A data folder to play on and keep (default: a temporary one)");
+    parser
+        .add_option("--config", options.surroundings.settingsFile,
+                    "A settings file over config/deployment.json, whose tracker is reached if it is on loopback")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(parser, argumentCount, arguments);
     try {
         return Run(options);
