@@ -99,7 +99,8 @@ struct Summary {
 
 class Harness {
 public:
-    explicit Harness(const Options& options) : _options(options), _random(options.seed) {}
+    explicit Harness(const Options& options)
+        : _options(options), _random(options.seed), _damagedStores(CountDamagedStores(options.dataFolder)) {}
 
     Summary Run();
 
@@ -118,6 +119,8 @@ private:
     Receipts _receipts;
     Ledger _ledger;
     Summary _summary;
+    /// A folder that is used again may have some from before.
+    int _damagedStores;
     bool _hasHadStore = false;
 };
 
@@ -137,6 +140,12 @@ void Impose(TestTracker& tracker, Mood mood, const std::string& only) {
         else
             tracker.Answer(path, {200, R"({"ServerReturnCode":0,"playerId":)"});
     }
+}
+
+/// The end of a log, which is where the reason is.
+std::string Tail(const std::string& log) {
+    constexpr std::size_t Kept = 2000;
+    return log.size() > Kept ? "..." + log.substr(log.size() - Kept) : log;
 }
 
 bool HasEnded(pid_t process) {
@@ -259,20 +268,21 @@ void Harness::Play(int round, const Plan& plan) {
     bool isSound = true;
     if (status != -SIGKILL) {
         isSound = false;
-        Fail(fmt::format("{} ended by itself with status {}: {}", what, status, game.Errors()));
+        Fail(fmt::format("{} ended by itself with status {}: {}", what, status, Tail(game.Errors())));
     } else if (plan.isProgram && !hasOpened) {
         isSound = false;
-        Fail(fmt::format("{} did not open its store in {} s: {}", what, LongestStart.count(), game.Errors()));
+        Fail(fmt::format("{} did not open its store in {} s: {}", what, LongestStart.count(), Tail(game.Errors())));
     }
     for (const char* sign : {"damaged", "cannot be saved"}) {
         if (game.Errors().find(sign) != std::string::npos) {
             isSound = false;
-            Fail(fmt::format("{} said that its progress is {}: {}", what, sign, game.Errors()));
+            Fail(fmt::format("{} said that its progress is {}: {}", what, sign, Tail(game.Errors())));
         }
     }
-    if (const int damaged = CountDamagedStores(_options.dataFolder); damaged > 0) {
+    if (const int damaged = CountDamagedStores(_options.dataFolder); damaged > _damagedStores) {
         isSound = false;
-        Fail(fmt::format("{} stores have been set aside as damaged", damaged));
+        Fail(fmt::format("{} set its store aside as damaged", what));
+        _damagedStores = damaged;
     }
     isSound = Look(tracker, true, "after the kill") && isSound;
     _summary.restartsOk += isSound && hasOpened;
