@@ -319,15 +319,23 @@ int main(int argumentCount, char** arguments) {
     Options options{.playtest = here / "playtest", .program = here / "standstill"};
     CLI::App parser{"Kills the game again and again on one data folder, and checks that nothing that it had stored is "
                     "lost."};
-    parser.add_option("--rounds", options.rounds)->check(CLI::PositiveNumber);
-    parser.add_option("--program-every", options.programEvery,
-                      "Every this many rounds, and in the last, the real program runs under Xvfb; 0 for never");
-    parser.add_option("--seed", options.seed);
+    parser.add_option("--rounds", options.rounds, "How many times the game is killed")
+        ->capture_default_str()
+        ->check(CLI::PositiveNumber);
+    parser
+        .add_option("--program-every", options.programEvery,
+                    "Every this many rounds, and in the last, the real program runs under Xvfb; 0 for never")
+        ->capture_default_str();
+    parser.add_option("--seed", options.seed, "Seeds the moments of the kills and the tracker's moods")
+        ->capture_default_str();
     parser.add_option("--longest-play", options.longestPlay, "The longest time before a kill, in seconds")
+        ->capture_default_str()
         ->check(CLI::PositiveNumber);
     parser.add_option("--data-dir", options.dataFolder, "Kept after the run (default: a temporary folder)");
-    parser.add_option("--playtest", options.playtest)->check(CLI::ExistingFile);
-    parser.add_option("--program", options.program)->check(CLI::ExistingFile);
+    parser.add_option("--playtest", options.playtest, "The headless game (default: the one beside this program)")
+        ->check(CLI::ExistingFile);
+    parser.add_option("--program", options.program, "The real game (default: the one beside this program)")
+        ->check(CLI::ExistingFile);
     parser.add_flag("--verbose", options.isVerbose, "Print a line for each round");
     CLI11_PARSE(parser, argumentCount, arguments);
 
