@@ -1,10 +1,15 @@
 #include "sdk/journal/journal.hpp"
 
 #include "sdk/mobile_analytics/mobile_analytics.hpp"
+#include "support/process.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
 
+#include <csignal>
 #include <sstream>
+#include <thread>
+
+#include <unistd.h>
 
 using namespace Sdk;
 
@@ -39,6 +44,31 @@ TEST(Journal, AFullFileKeepsItsNewestLinesWhole) {
     ASSERT_GT(numbers.size(), 20);
     EXPECT_EQ(numbers.back(), Count - 1);
     EXPECT_EQ(numbers.front(), Count - numbers.size());
+}
+
+TEST(Journal, AKillWhileAFullFileIsCutLeavesItsLinesWhole) {
+    // Five of these fill the file, so it is cut again and again.
+    const std::string large(Journal::MaxBytes / 5, 'x');
+    for (int round = 0; round < 100; ++round) {
+        const TemporaryFolder folder;
+        Process writer{[&] {
+            const World world{{.dataFolder = folder.Path()}};
+            for (int number = 0;; ++number) {
+                Journal::Record({"test", large, {{"number", number}}});
+                if (number == 10)
+                    dprintf(STDOUT_FILENO, "cut");
+            }
+        }};
+        ASSERT_TRUE(writer.AwaitOutput("cut")) << writer.Errors();
+        std::this_thread::sleep_for(round % 25 * 50us);
+        ASSERT_EQ(writer.Stop(SIGKILL), -SIGKILL);
+
+        std::istringstream lines{folder.Read(Journal::FileName)};
+        std::vector<std::string> whole;
+        for (std::string line; std::getline(lines, line) && nlohmann::json::accept(line);)
+            whole.push_back(line);
+        EXPECT_THAT(whole, testing::SizeIs(testing::Ge(2))) << round;
+    }
 }
 
 TEST(Journal, AFileThatCannotBeWrittenIsOneWarning) {

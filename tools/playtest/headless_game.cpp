@@ -22,9 +22,15 @@ std::filesystem::path MakeTemporaryFolder() {
 
 } // namespace
 
-HeadlessGame::HeadlessGame(const Setup& setup) : _dataFolder(MakeTemporaryFolder()) {
+HeadlessGame::HeadlessGame(const Setup& setup)
+    : _dataFolder(setup.dataFolder.empty() ? MakeTemporaryFolder() : setup.dataFolder),
+      _isTemporary(setup.dataFolder.empty()) {
+    if (!_isTemporary) {
+        // Dates stored by one run are read by the next, so the clock starts where the world's stands.
+        SetUtcNow(std::chrono::system_clock::now());
+    }
     if (setup.reachesLoopback)
-        UseLoopbackNetwork();
+        UseLoopbackNetwork(setup.patience);
     LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(setup.settingsFile), _dataFolder, setup.seed);
     if (!setup.onlyLevel.empty()) {
         // As if the operator had sent it, and it had been cached.
@@ -37,6 +43,8 @@ HeadlessGame::HeadlessGame(const Setup& setup) : _dataFolder(MakeTemporaryFolder
 
 HeadlessGame::~HeadlessGame() {
     Application::Shutdown();
+    if (!_isTemporary)
+        return;
     std::error_code ignored;
     std::filesystem::remove_all(_dataFolder, ignored);
 }

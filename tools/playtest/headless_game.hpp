@@ -6,7 +6,7 @@
 
 namespace Playtest {
 
-/// The real game as it is shipped, on a hand-stepped clock, with a temporary data folder.
+/// The real game as it is shipped, on a hand-stepped clock.
 class HeadlessGame : public Engine::HeadlessHost {
 public:
     struct Setup {
@@ -17,6 +17,10 @@ public:
         std::filesystem::path settingsFile;
         /// Otherwise there is no network: every request fails at once, as the shipped game's do with no tracker.
         bool reachesLoopback = false;
+        /// How long a request on the loopback waits for its reply.
+        Duration patience{20};
+        /// Kept after the game. Empty for a temporary folder, which goes with the game.
+        std::filesystem::path dataFolder;
     };
 
     explicit HeadlessGame(const Setup& setup);
@@ -26,6 +30,7 @@ public:
 
 private:
     std::filesystem::path _dataFolder;
+    bool _isTemporary;
 };
 
 } // namespace Playtest

@@ -20,6 +20,8 @@ struct Options {
     bool isVerbose = false;
     std::string shots;
     double minutes = 10;
+    std::filesystem::path dataFolder;
+    std::filesystem::path settingsFile;
 };
 
 bool IsRoad(const Options& options) {
@@ -56,7 +58,13 @@ int Run(const Options& options) {
     std::string result;
     double seconds = 0;
     {
-        HeadlessGame game{options.seed, IsRoad(options) ? "" : options.level};
+        // A reply is waited for briefly, so a tracker that stalls slows the road without stopping it.
+        HeadlessGame game{{.seed = options.seed,
+                           .onlyLevel = IsRoad(options) ? "" : options.level,
+                           .settingsFile = options.settingsFile,
+                           .reachesLoopback = !options.settingsFile.empty(),
+                           .patience = std::chrono::milliseconds{100},
+                           .dataFolder = options.dataFolder}};
         game.SetFrameRate(options.fps);
         result = Play(options, game);
         seconds = game.Seconds();
@@ -92,6 +100,11 @@ int main(int argumentCount, char** arguments) {
     parser.add_flag("--verbose", options.isVerbose, "Print the game's log");
     parser.add_option("--minutes", options.minutes, "How long the monkey plays, in simulated minutes")
         ->check(CLI::PositiveNumber);
+    parser.add_option("--data-dir", options.dataFolder, "A data folder to play on and keep (default: a temporary one)");
+    parser
+        .add_option("--config", options.settingsFile,
+                    "A settings file over config/deployment.json, whose tracker is reached if it is on loopback")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(parser, argumentCount, arguments);
     try {
         return Run(options);

@@ -29,10 +29,16 @@ std::string NewerLines(const std::filesystem::path& file) {
 bool Append(const std::filesystem::path& file, const std::string& line) {
     std::error_code isMissing;
     const std::uintmax_t size = file_size(file, isMissing);
-    const bool isFull = !isMissing && size + line.size() > MaxBytes;
-    const std::string kept = isFull ? NewerLines(file) : "";
-    std::ofstream stream{file, isFull ? std::ios::trunc : std::ios::app};
-    return static_cast<bool>(stream << kept << line << std::flush);
+    if (isMissing || size + line.size() <= MaxBytes)
+        return static_cast<bool>(std::ofstream{file, std::ios::app} << line << std::flush);
+    // The shorter file takes the place of the full one whole, so a kill at any moment leaves one or the other.
+    std::filesystem::path shorter = file;
+    shorter += ".new";
+    if (!(std::ofstream{shorter, std::ios::trunc} << NewerLines(file) << line << std::flush))
+        return false;
+    std::error_code failure;
+    std::filesystem::rename(shorter, file, failure);
+    return !failure;
 }
 
 } // namespace
