@@ -1,7 +1,11 @@
+#include "game/flow/game_config.hpp"
 #include "playtest/headless_game.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/players.hpp"
 #include "playtest/tour.hpp"
+
+#include <ranges>
+#include <set>
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -24,6 +28,32 @@ struct Options {
     std::filesystem::path settingsFile;
 };
 
+std::vector<std::string> ListOf(const std::string& text) {
+    std::vector<std::string> entries;
+    for (const auto& entry : std::views::split(text, ','))
+        entries.emplace_back(entry.begin(), entry.end());
+    return entries;
+}
+
+/// How much of both lists the road has been through, and what it met on the way.
+void PrintRoadSights(const Tour& tour) {
+    const std::vector<std::string> main = ListOf(GameConfig::Instance().SequentialGameOrder.Value());
+    const std::vector<std::string> guards = ListOf(GameConfig::Instance().SequentialGuardGameOrder.Value());
+    std::set<int> mainEntries;
+    std::set<std::string> guardEntries;
+    for (const PlayedLevel& level : tour.Played()) {
+        if (level.isGuards)
+            guardEntries.insert(level.key);
+        else if (!main.empty() && level.day > 0)
+            mainEntries.insert((level.day - 1) % static_cast<int>(main.size()));
+    }
+    const RoadSights& sights = tour.Sights();
+    fmt::print("main list: {} of {} entries, guard list: {} of {} levels, side choices: {}, interstitials: {}, "
+               "piggy bank bursts: {}\n",
+               mainEntries.size(), main.size(), guardEntries.size(), guards.size(), sights.sideChoices,
+               sights.interstitials, sights.piggyBankBursts);
+}
+
 bool IsRoad(const Options& options) {
     return options.level == "road" || options.level == "monkey";
 }
@@ -44,6 +74,8 @@ std::string Play(const Options& options, HeadlessHost& game) {
     for (const PlayedLevel& level : tour.Played())
         fmt::print("{} {}\n", level.key, level.isWon ? "won" : "lost");
 
+    if (IsRoad(options))
+        PrintRoadSights(tour);
     if (!hasFinished)
         return "stuck";
     if (IsRoad(options))

@@ -58,7 +58,9 @@ void Tour::NoteLevelChange() {
     }
     _day = day;
     _level = level;
-    _current = {level->Object().Name().substr(std::string_view{"Level_"}.size())};
+    _current = {.key = level->Object().Name().substr(std::string_view{"Level_"}.size()),
+                .day = day,
+                .isGuards = PlayerData::Instance().IsOnGuardLevel()};
     _seat.subject = _current.key;
     _player = MakePlayer(_current.key);
 }
@@ -75,6 +77,12 @@ void Tour::Act() {
     } else if (!panel && _level && _level->HasEnded()) {
         _seat.Wait(1.5f);
         _seat.Shot("outcome");
+        // The end scene's piggy bank lies in pieces once it has burst.
+        if (const Ref<SceneObject> pieces = Scene::FindNamed("Fragments");
+            pieces && pieces->IsActive() && pieces != _lastFragments) {
+            _lastFragments = pieces;
+            ++_sights.piggyBankBursts;
+        }
     }
 }
 
@@ -107,6 +115,11 @@ void Tour::PlayLevel() {
 
 bool Tour::DismissWhatCovers() {
     if (Application::IsPaused()) {
+        if (const Ref<SceneObject> ad = Scene::FindNamed(Sdk::HouseAds::InterstitialName);
+            ad && ad != _lastInterstitial) {
+            _lastInterstitial = ad;
+            ++_sights.interstitials;
+        }
         _seat.Wait(0.5f);
         TapIfReachable(Scene::FindNamed(Sdk::HouseAds::FinalCloseName));
         return true;
@@ -144,8 +157,10 @@ void Tour::AnswerPanel(SceneObject& panel) {
 bool Tour::WantsVideo(const std::string& panel) {
     if (panel == GameContentTypes::SecondChancePanel)
         return !declinesSecondChances;
-    if (panel == GameContentTypes::ChooseSidePanel)
+    if (panel == GameContentTypes::ChooseSidePanel) {
+        ++_sights.sideChoices;
         return !avoidsGuardSide && ++_sideChoices % 2 == 0;
+    }
     return _seat.whim.Int(0, 2) == 0;
 }
 

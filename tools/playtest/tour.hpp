@@ -8,6 +8,16 @@ namespace Playtest {
 struct PlayedLevel {
     std::string key;
     bool isWon = false;
+    /// The day that the counter showed, and whether the level was one of the guard's side.
+    int day = 0;
+    bool isGuards = false;
+};
+
+/// What a road has been through besides its levels.
+struct RoadSights {
+    int sideChoices = 0;
+    int interstitials = 0;
+    int piggyBankBursts = 0;
 };
 
 /// Sits through the road: hands each level to its player, and answers every panel, notice and ad in between.
@@ -26,6 +36,7 @@ public:
     void Rejoin();
     /// The levels that the road has moved on from; one that was played again for a second chance counts once.
     const std::vector<PlayedLevel>& Played() const { return _played; }
+    const RoadSights& Sights() const { return _sights; }
 
 private:
     void Act();
@@ -47,6 +58,9 @@ private:
     std::weak_ptr<void> _answered;
     double _deadline = 0;
     std::vector<PlayedLevel> _played;
+    RoadSights _sights;
+    Ref<SceneObject> _lastInterstitial;
+    Ref<SceneObject> _lastFragments;
 };
 
 } // namespace Playtest
