@@ -31,6 +31,16 @@ const AnimatorGraphPtr& IdleGraph() {
 
 } // namespace
 
+AnimatorGraphPtr AimAndFireGraph(float aimSeconds) {
+    return MakeGraph({{.states = {{"Attention", Clips::Attention()},
+                                  {"Aim", Clips::Aim(), 2 / aimSeconds, true},
+                                  {"Fire", Clips::Fire(), 1, true},
+                                  {"Hold", Clips::Aim()}},
+                       .transitions = {{"", "Aim", {When::Triggered("Attack2")}, 0.35f},
+                                       {"Aim", "Fire", {}, 0.05f},
+                                       {"Fire", "Hold", {}, 0.1f}}}});
+}
+
 Figure MakeFigure(SceneObject& model, const FigureLook& look) {
     Figure figure{.model = model, .rig = model.AddChild("Rig")};
     for (int index = 0; index < BoneCount; ++index) {

@@ -45,6 +45,10 @@ Figure MakeFigure(SceneObject& model, const FigureLook& look = {});
 /// Makes a figure of a new child.
 Figure AddFigure(SceneObject& parent, const FigureLook& look = {}, const Placement& placement = {});
 
+/// A guard who stands to attention until the trigger "Attack2", then aims for `aimSeconds`, fires once as the aim
+/// ends, and holds his aim.
+AnimatorGraphPtr AimAndFireGraph(float aimSeconds);
+
 /// The colours of the contestants' jerseys, going round; none is the player's.
 Rgba JerseyColor(int index);
 /// What the fallen look like: bare grey wood.

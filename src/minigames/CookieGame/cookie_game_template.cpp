@@ -137,14 +137,7 @@ NeedleParts AddNeedle(SceneObject& level) {
 
 AnimatorGraphPtr SoldierGraph() {
     // The shot lands as the aim ends.
-    constexpr float AimSeconds = 1.25f;
-    static const AnimatorGraphPtr graph = MakeGraph({{.states = {{"Attention", Clips::Attention()},
-                                                                 {"Aim", Clips::Aim(), 2 / AimSeconds, true},
-                                                                 {"Fire", Clips::Fire(), 1, true},
-                                                                 {"Hold", Clips::Aim()}},
-                                                      .transitions = {{"", "Aim", {When::Triggered("Attack2")}, 0.35f},
-                                                                      {"Aim", "Fire", {}, 0.05f},
-                                                                      {"Fire", "Hold", {}, 0.1f}}}});
+    static const AnimatorGraphPtr graph = AimAndFireGraph(1.25f);
     return graph;
 }
 

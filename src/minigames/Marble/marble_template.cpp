@@ -314,14 +314,7 @@ OtherSide AddOtherSide(SceneObject& root) {
 
 AnimatorGraphPtr GuardGraph() {
     // The shot falls as the aim ends.
-    constexpr float AimSeconds = 2.7f;
-    static const AnimatorGraphPtr graph = MakeGraph({{.states = {{"Attention", Clips::Attention()},
-                                                                 {"Aim", Clips::Aim(), 2 / AimSeconds, true},
-                                                                 {"Fire", Clips::Fire(), 1, true},
-                                                                 {"Hold", Clips::Aim()}},
-                                                      .transitions = {{"", "Aim", {When::Triggered("Attack2")}, 0.35f},
-                                                                      {"Aim", "Fire", {}, 0.05f},
-                                                                      {"Fire", "Hold", {}, 0.1f}}}});
+    static const AnimatorGraphPtr graph = AimAndFireGraph(2.7f);
     return graph;
 }
 
