@@ -41,20 +41,28 @@ class CoffinPlayer : public LevelPlayer {
         seat.Shot(_drags == 0 ? fmt::format("play{}", _level) : "drag");
 
         const Vec3 top = chest->Object().Position() + Vec3{0, ChestHeight, 0};
+        const auto middleFor = [&](Vec2 point) {
+            return NearestOnSegment(point, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
+                                    Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
+        };
         const Vec2 from = circle->Object().Position();
-        // A part that will not come free is taken towards the very middle; and now and then the parts around it go
-        // the same way, as they hold the body back.
-        const int tries = ++_tries[circle.Get()];
-        const bool isStubborn = tries > 2;
-        const Vec2 middle = isStubborn ? Vec2{Seat::ScreenOf(top)}
-                                       : NearestOnSegment(from, Seat::ScreenOf(top + Vec3{0, 0, LineFromZ}),
-                                                          Seat::ScreenOf(top + Vec3{0, 0, LineToZ}));
-        const Ref<IndicatorBehaviour> moved = isStubborn && tries % 2 == 0 ? Neighbour(circle, tries / 2) : circle;
-        const float length = moved == circle ? std::min(glm::distance(from, middle) * ShareOfTheWay, LongestDragPixels)
-                                             : NeighbourDragPixels;
+        Vec2 goal = middleFor(from);
+        Ref<IndicatorBehaviour> moved = circle;
+        // A part that will not come free is taken towards the very middle. In between, the parts around it go its
+        // way, or back to their own places, as they hold the body.
+        if (const int tries = ++_tries[circle.Get()]; tries > 2 && tries % 2 == 1) {
+            goal = Seat::ScreenOf(top);
+        } else if (tries > 2) {
+            moved = Neighbour(circle, tries / 2);
+            const Vec2 near = moved->Object().Position();
+            goal = tries % 4 == 0 ? near + Normalized(Vec2{Seat::ScreenOf(top)} - from) * NeighbourDragPixels
+                                  : middleFor(near);
+        }
+        const Vec2 start = moved->Object().Position();
+        const float length = std::min(glm::distance(start, goal) * ShareOfTheWay, LongestDragPixels);
         const Vec2 at = UncoveredPoint(*moved);
         seat.Press(at);
-        seat.DragTo(at + Normalized(middle - from) * length, seat.whim.Float(0.4f, 0.7f));
+        seat.DragTo(at + Normalized(goal - start) * length, seat.whim.Float(0.4f, 0.7f));
         seat.Wait(0.25f);
         if (++_drags == 2)
             seat.Shot("posing");

@@ -44,8 +44,14 @@ class GlassPlayer : public LevelPlayer {
             return seat.Wait(0.25f);
 
         seat.Wait(seat.whim.Float(0.25f, 0.55f));
-        const Side side = Choose(next, seat);
-        const Vec3 target = pairs[static_cast<std::size_t>(next)].panes.at(side).position;
+        const Pair& pair = pairs[static_cast<std::size_t>(next)];
+        if (pair.panes.empty())
+            return seat.Wait(0.25f);
+        Side side = Choose(next, seat);
+        // What it remembers gives way to what it sees: a pane that lies in pieces holds nobody.
+        if (!pair.panes.contains(side))
+            side = pair.panes.begin()->first;
+        const Vec3 target = pair.panes.at(side).position;
         if (!Seat::Sees(target))
             return seat.Wait(0.2f);
         const Vec3 from = avatar->Position();
@@ -103,7 +109,7 @@ class GlassPlayer : public LevelPlayer {
         return {};
     }
 
-    /// The panes as they lie, in pairs from the start onwards.
+    /// The panes that are whole, in pairs from the start onwards.
     static std::vector<Pair> Pairs() {
         std::vector<Pair> pairs;
         for (const Ref<GlassBehaviour>& glass : Scene::FindAll<GlassBehaviour>()) {
@@ -112,7 +118,8 @@ class GlassPlayer : public LevelPlayer {
             if (pairs.empty() || std::abs(pairs.back().z - pair.Position().z) > 0.1f)
                 pairs.push_back({pair.Position().z, {}});
             const Side side = at.x > pair.Position().x ? Side::Right : Side::Left;
-            pairs.back().panes.emplace(side, Pane{at, side});
+            if (!glass->IsBroken())
+                pairs.back().panes.emplace(side, Pane{at, side});
         }
         return pairs;
     }
