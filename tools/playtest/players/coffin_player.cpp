@@ -48,18 +48,20 @@ class CoffinPlayer : public LevelPlayer {
         const Vec2 from = circle->Object().Position();
         Vec2 goal = middleFor(from);
         Ref<IndicatorBehaviour> moved = circle;
-        // A part that will not come free is taken towards the very middle. In between, the parts around it go its
-        // way, or back to their own places, as they hold the body.
+        // A part that will not come free is taken towards the very middle; in between, the parts around it go its
+        // way in turn, as they hold the body where it is.
         if (const int tries = ++_tries[circle.Get()]; tries > 2 && tries % 2 == 1) {
             goal = Seat::ScreenOf(top);
         } else if (tries > 2) {
             moved = Neighbour(circle, tries / 2);
-            const Vec2 near = moved->Object().Position();
-            goal = tries % 4 == 0 ? near + Normalized(Vec2{Seat::ScreenOf(top)} - from) * NeighbourDragPixels
-                                  : middleFor(near);
+            const Vec2 way = glm::length(goal - from) > 1 ? goal - from : Vec2{Seat::ScreenOf(top)} - from;
+            goal = Vec2{moved->Object().Position()} + Normalized(way) * NeighbourDragPixels / ShareOfTheWay;
         }
         const Vec2 start = moved->Object().Position();
-        const float length = std::min(glm::distance(start, goal) * ShareOfTheWay, LongestDragPixels);
+        // The longest tries go as far as a thumb drags, past the middle if need be.
+        const bool isLong = moved == circle && _tries[circle.Get()] > 4 && _tries[circle.Get()] % 4 == 1;
+        const float length =
+            isLong ? LongestDragPixels : std::min(glm::distance(start, goal) * ShareOfTheWay, LongestDragPixels);
         const Vec2 at = UncoveredPoint(*moved);
         seat.Press(at);
         seat.DragTo(at + Normalized(goal - start) * length, seat.whim.Float(0.4f, 0.7f));
