@@ -97,7 +97,7 @@ PiggyBankBehaviour& AddPiggyBank(SceneObject& scene) {
     SceneObject& bank = scene.AddChild("PiggyBank", {.at = {0, 0, 1}, .turn = {0, -28, 0}});
     SceneObject& model = AddMesh(bank, "Pig", features, {.at = {0, 11, 0}}).Object();
     AddMesh(model, "Belly", belly, {},
-            {.color = Colors::White.WithAlpha(0.62f), .blend = Blend::Alpha, .gloss = 1, .glow = 0.3f});
+            {.color = Colors::White.WithAlpha(0.62f), .blend = Blend::Alpha, .gloss = 0.5f, .glow = 0.3f});
     SceneObject& savings = model.AddChild("Savings");
     return bank.Add<PiggyBankBehaviour>(PiggyBankValues{
         ._rewards = {RewardTemplate},
