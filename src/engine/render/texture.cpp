@@ -16,10 +16,11 @@ const Bitmap& Texture::Pixels() const {
     return _pixels;
 }
 
-Bitmap& Texture::EditPixels() {
+Bitmap Texture::Repaint(std::function<Bitmap()> paint) {
     Pixels();
-    gpuCache.reset();
-    return _pixels;
+    _paint = std::move(paint);
+    ++_revision;
+    return std::exchange(_pixels, {});
 }
 
 } // namespace Engine

@@ -23,8 +23,11 @@ public:
     int Height() const { return _height; }
     Sampling SampledAs() const { return _sampling; }
     const Bitmap& Pixels() const;
-    /// The changes reach the GPU before the texture is next drawn. The size must stay.
-    Bitmap& EditPixels();
+    /// Hands the pixels over, to be painted again by `paint` when next needed. The GPU's copy is then brought up to
+    /// date where it lies, before the texture is next drawn. The size must stay.
+    Bitmap Repaint(std::function<Bitmap()> paint);
+    /// Counts the repaints, for the GPU's copy to tell whether it is behind.
+    int Revision() const { return _revision; }
 
     mutable GpuCache gpuCache;
 
@@ -34,6 +37,7 @@ private:
     Sampling _sampling;
     mutable std::function<Bitmap()> _paint;
     mutable Bitmap _pixels;
+    int _revision = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -3,6 +3,7 @@
 #include "engine/render/environment.hpp"
 #include "engine/render/offscreen.hpp"
 #include "engine/render/text_renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "support/geometry.hpp"
 #include "support/world.hpp"
 
@@ -88,6 +89,17 @@ TEST_F(WorldDrawing, WritesTextWithItsOutlineEvenAtALowResolution) {
     const Bitmap picture = Offscreen::Screenshot();
     EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::White));
     EXPECT_THAT(ColorAt(picture, {0, 1.3f, 10}), LooksLike(Colors::Red));
+}
+
+TEST_F(WorldDrawing, ShowsAGlyphThatTheAtlasGainsAfterItWasDrawn) {
+    auto& text = stage.AddChild("text", {.at = {0, 0, 10}}).Add<TextRenderer>("I", TextFormat{Font::Heading, 3});
+    Offscreen::Screenshot();
+    const int drawnRevision = Fonts::Atlas()->Revision();
+    text.SetText("+");
+    const Bitmap picture = Offscreen::Screenshot();
+    ASSERT_GT(Fonts::Atlas()->Revision(), drawnRevision);
+    EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::White));
+    EXPECT_THAT(ColorAt(picture, {0.6f, 0.6f, 10}), LooksLike(Backdrop));
 }
 
 } // namespace

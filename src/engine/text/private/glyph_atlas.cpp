@@ -101,10 +101,8 @@ std::optional<GlyphAtlas::Place> GlyphAtlas::Reserve(Font font, char32_t charact
         return {};
     }
     _waiting.push_back({font, character, box.min, box.Size(), *corner});
-    if (std::exchange(_isPainted, false)) {
-        _pixels = std::move(_texture->EditPixels());
-        *_texture = UnpaintedTexture();
-    }
+    if (std::exchange(_isPainted, false))
+        _pixels = _texture->Repaint([this] { return PaintWaitingCells(); });
     const Vec2 atlasSize{AtlasWidth, AtlasHeight};
     return Place{.box = {box.min / Em, box.max / Em},
                  .uv = {Vec2{*corner} / atlasSize, (Vec2{*corner} + box.Size()) / atlasSize}};
