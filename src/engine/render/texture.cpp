@@ -11,16 +11,19 @@ Texture::Texture(Bitmap pixels, Sampling sampling)
     : _width(pixels.width), _height(pixels.height), _sampling(sampling), _pixels(std::move(pixels)) {}
 
 const Bitmap& Texture::Pixels() const {
-    if (_paint)
-        _pixels = std::exchange(_paint, {})();
+    if (_paint && _pixels.bytes.empty())
+        _pixels = _paint();
     return _pixels;
 }
 
-Bitmap Texture::Repaint(std::function<Bitmap()> paint) {
-    Pixels();
-    _paint = std::move(paint);
+void Texture::ForgetPixels() const {
+    if (_paint)
+        _pixels = {};
+}
+
+void Texture::Repaint() {
+    ForgetPixels();
     ++_revision;
-    return std::exchange(_pixels, {});
 }
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/offscreen.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/render/text_renderer.hpp"
 #include "engine/text/fonts.hpp"
 #include "support/geometry.hpp"
@@ -89,6 +90,20 @@ TEST_F(WorldDrawing, WritesTextWithItsOutlineEvenAtALowResolution) {
     const Bitmap picture = Offscreen::Screenshot();
     EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::White));
     EXPECT_THAT(ColorAt(picture, {0, 1.3f, 10}), LooksLike(Colors::Red));
+}
+
+TEST_F(WorldDrawing, LetsAPaintedTextureGoOnceDrawnAndPaintsItAgainWhenAsked) {
+    int paintings = 0;
+    const TexturePtr texture = PaintedTexture(8, 8, {}, [&](Picture& picture) {
+        ++paintings;
+        picture.Fill(Colors::Red);
+    });
+    AddSquare({.at = {0, 0, 10}, .scale = Vec3{2}}, {.texture = texture, .shading = Shading::Unlit});
+    const Bitmap picture = Offscreen::Screenshot();
+    EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::Red));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_THAT(texture->Pixels().At(4, 4), LooksLike(Colors::Red));
+    EXPECT_EQ(paintings, 2);
 }
 
 TEST_F(WorldDrawing, ShowsAGlyphThatTheAtlasGainsAfterItWasDrawn) {

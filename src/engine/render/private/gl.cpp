@@ -129,6 +129,7 @@ void Bind(const Texture& texture, int unit) {
     if (isNew || gpu.revision != texture.Revision()) {
         Upload(texture, isNew);
         gpu.revision = texture.Revision();
+        texture.ForgetPixels();
     }
 }
 
