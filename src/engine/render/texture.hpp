@@ -10,6 +10,8 @@ namespace Engine {
 struct Sampling {
     bool repeats = false;
     bool hasMipmaps = true;
+    /// Kept on the GPU as one byte a texel, the red of the pixels, which reads as all four channels.
+    bool isGrey = false;
 };
 
 /// A picture to draw with; (0, 0) is its bottom left corner. It is painted when it is first needed, so a run that

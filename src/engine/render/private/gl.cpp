@@ -55,19 +55,33 @@ struct GpuTexture {
 
 void Upload(const Texture& texture, bool isNew) {
     const Sampling sampling = texture.SampledAs();
-    const std::uint8_t* pixels = texture.Pixels().bytes.data();
+    const std::vector<std::uint8_t>& pixels = texture.Pixels().bytes;
+    std::vector<std::uint8_t> reds;
+    if (sampling.isGrey) {
+        reds.resize(pixels.size() / 4);
+        for (std::size_t texel = 0; texel < reds.size(); ++texel)
+            reds[texel] = pixels[texel * 4];
+    }
+    const GLenum format = sampling.isGrey ? GL_RED : GL_RGBA;
+    const std::uint8_t* bytes = sampling.isGrey ? reds.data() : pixels.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (isNew) {
         const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, sampling.isGrey ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
+                     GL_UNSIGNED_BYTE, bytes);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            if (sampling.isGrey)
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
     } else {
         // Into the storage it has, rather than new storage: the glyph atlas is repainted often and is large.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format, GL_UNSIGNED_BYTE, bytes);
     }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (sampling.hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 }

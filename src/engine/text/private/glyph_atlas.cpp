@@ -82,7 +82,8 @@ GlyphAtlas& GlyphAtlas::Shared() {
 
 GlyphAtlas::GlyphAtlas()
     : _texture(std::make_shared<Texture>(
-          AtlasWidth, AtlasHeight, [this] { return PaintWaitingCells(); }, Sampling{.hasMipmaps = false})) {}
+          AtlasWidth, AtlasHeight, [this] { return PaintWaitingCells(); },
+          Sampling{.hasMipmaps = false, .isGrey = true})) {}
 
 const std::optional<GlyphAtlas::Place>& GlyphAtlas::PlaceOf(Font font, char32_t character) {
     const auto [entry, isNew] = _places.try_emplace({font, character});

@@ -7,8 +7,8 @@
 
 namespace Engine {
 
-/// Hands out places in the picture that `Fonts::Atlas` describes, and paints them when the picture is needed. It keeps
-/// one byte a texel, a quarter of the picture, from which the picture is painted again when it gains glyphs.
+/// Hands out places in the picture that `Fonts::Atlas` describes, and paints them when the picture is needed. All
+/// four channels of the picture are alike, so it keeps one byte a texel, here and on the GPU.
 class GlyphAtlas {
 public:
     struct Place {
