@@ -22,6 +22,17 @@ DrawList::DrawList(const Camera& camera, const Mat4& sunViewProjection)
       _eyeForward(camera.Object().Forward()), _focalPixels(camera.FocalPixels()), _view(camera.ViewProjection()),
       _sunView(sunViewProjection) {}
 
+void DrawList::Restart(const Camera& camera, const Mat4& sunViewProjection) {
+    _seen.clear();
+    _casters.clear();
+    _joints.clear();
+    DrawList fresh{camera, sunViewProjection};
+    fresh._seen.swap(_seen);
+    fresh._casters.swap(_casters);
+    fresh._joints.swap(_joints);
+    *this = std::move(fresh);
+}
+
 void DrawList::Add(const Mesh& mesh, const Material& material, const Mat4& matrix, bool castsShadow) {
     const glm::mat3 extents{glm::abs(Vec3{matrix[0]}), glm::abs(Vec3{matrix[1]}), glm::abs(Vec3{matrix[2]})};
     AddIfInView({&mesh, &material, matrix}, matrix * Vec4{mesh.Center(), 1}, extents * mesh.HalfSize(), castsShadow);

@@ -40,6 +40,9 @@ class DrawList {
 public:
     DrawList(const Camera& camera, const Mat4& sunViewProjection);
 
+    /// Empties the list for another frame, keeping the room it has taken.
+    void Restart(const Camera& camera, const Mat4& sunViewProjection);
+
     Vec3 EyePosition() const { return _eyePosition; }
     Quat EyeRotation() const { return _eyeRotation; }
     float DepthOf(Vec3 point) const { return glm::dot(point - _eyePosition, _eyeForward); }

@@ -11,15 +11,19 @@ Texture::Texture(Bitmap pixels, Sampling sampling)
     : _width(pixels.width), _height(pixels.height), _sampling(sampling), _pixels(std::move(pixels)) {}
 
 const Bitmap& Texture::Pixels() const {
-    if (_paint)
-        _pixels = std::exchange(_paint, {})();
+    if (_paint && _pixels.bytes.empty())
+        _pixels = _paint();
     return _pixels;
 }
 
-Bitmap& Texture::EditPixels() {
-    Pixels();
-    gpuCache.reset();
-    return _pixels;
+void Texture::ForgetPixels() const {
+    if (_paint)
+        _pixels = {};
+}
+
+void Texture::Repaint() {
+    ForgetPixels();
+    ++_revision;
 }
 
 } // namespace Engine

@@ -2,7 +2,9 @@
 #include "engine/platform/screen.hpp"
 #include "engine/render/environment.hpp"
 #include "engine/render/offscreen.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/render/text_renderer.hpp"
+#include "engine/text/fonts.hpp"
 #include "support/geometry.hpp"
 #include "support/world.hpp"
 
@@ -88,6 +90,31 @@ TEST_F(WorldDrawing, WritesTextWithItsOutlineEvenAtALowResolution) {
     const Bitmap picture = Offscreen::Screenshot();
     EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::White));
     EXPECT_THAT(ColorAt(picture, {0, 1.3f, 10}), LooksLike(Colors::Red));
+}
+
+TEST_F(WorldDrawing, LetsAPaintedTextureGoOnceDrawnAndPaintsItAgainWhenAsked) {
+    int paintings = 0;
+    const TexturePtr texture = PaintedTexture(8, 8, {}, [&](Picture& picture) {
+        ++paintings;
+        picture.Fill(Colors::Red);
+    });
+    AddSquare({.at = {0, 0, 10}, .scale = Vec3{2}}, {.texture = texture, .shading = Shading::Unlit});
+    const Bitmap picture = Offscreen::Screenshot();
+    EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::Red));
+    EXPECT_EQ(paintings, 1);
+    EXPECT_THAT(texture->Pixels().At(4, 4), LooksLike(Colors::Red));
+    EXPECT_EQ(paintings, 2);
+}
+
+TEST_F(WorldDrawing, ShowsAGlyphThatTheAtlasGainsAfterItWasDrawn) {
+    auto& text = stage.AddChild("text", {.at = {0, 0, 10}}).Add<TextRenderer>("I", TextFormat{Font::Heading, 3});
+    Offscreen::Screenshot();
+    const int drawnRevision = Fonts::Atlas()->Revision();
+    text.SetText("+");
+    const Bitmap picture = Offscreen::Screenshot();
+    ASSERT_GT(Fonts::Atlas()->Revision(), drawnRevision);
+    EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::White));
+    EXPECT_THAT(ColorAt(picture, {0.6f, 0.6f, 10}), LooksLike(Backdrop));
 }
 
 } // namespace

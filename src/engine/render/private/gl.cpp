@@ -47,14 +47,41 @@ void AttachShader(GLuint program, GLenum stage, std::string_view defines, std::s
     glDeleteShader(shader);
 }
 
-void Upload(const Texture& texture) {
+/// A texture on the GPU, and the revision of the pixels it holds.
+struct GpuTexture {
+    Name name{Name::Kind::Texture};
+    int revision = 0;
+};
+
+void Upload(const Texture& texture, bool isNew) {
     const Sampling sampling = texture.SampledAs();
-    const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture.Pixels().bytes.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const std::vector<std::uint8_t>& pixels = texture.Pixels().bytes;
+    std::vector<std::uint8_t> reds;
+    if (sampling.isGrey) {
+        reds.resize(pixels.size() / 4);
+        for (std::size_t texel = 0; texel < reds.size(); ++texel)
+            reds[texel] = pixels[texel * 4];
+    }
+    const GLenum format = sampling.isGrey ? GL_RED : GL_RGBA;
+    const std::uint8_t* bytes = sampling.isGrey ? reds.data() : pixels.data();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (isNew) {
+        const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexImage2D(GL_TEXTURE_2D, 0, sampling.isGrey ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
+                     GL_UNSIGNED_BYTE, bytes);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        sampling.hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+        for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+            if (sampling.isGrey)
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
+    } else {
+        // Into the storage it has, rather than new storage: the glyph atlas is repainted often and is large.
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format, GL_UNSIGNED_BYTE, bytes);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     if (sampling.hasMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -109,11 +136,15 @@ void Program::Set(const char* uniform, const Mat4& value) const {
 void Bind(const Texture& texture, int unit) {
     const bool isNew = !texture.gpuCache;
     if (isNew)
-        texture.gpuCache = std::make_shared<Name>(Name::Kind::Texture);
+        texture.gpuCache = std::make_shared<GpuTexture>();
+    auto& gpu = *static_cast<GpuTexture*>(texture.gpuCache.get());
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, *static_cast<const Name*>(texture.gpuCache.get()));
-    if (isNew)
-        Upload(texture);
+    glBindTexture(GL_TEXTURE_2D, gpu.name);
+    if (isNew || gpu.revision != texture.Revision()) {
+        Upload(texture, isNew);
+        gpu.revision = texture.Revision();
+        texture.ForgetPixels();
+    }
 }
 
 void CountDraw(int triangles) {

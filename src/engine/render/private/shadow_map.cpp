@@ -33,20 +33,20 @@ void ShadowMap::Aim(const Camera& camera, Quat sunRotation, float distance) {
 }
 
 bool ShadowMap::BeginIfStale(const DrawList& list, std::span<const Drawing> casters) {
-    decltype(_shown) wanted{{0, _viewProjection}};
+    _wanted.assign({{0, _viewProjection}});
     bool hasFigures = false;
     for (const Drawing& caster : casters) {
-        wanted.emplace_back(caster.mesh->Serial(), caster.matrix);
+        _wanted.emplace_back(caster.mesh->Serial(), caster.matrix);
         hasFigures = hasFigures || caster.firstJoint >= 0;
     }
     if (hasFigures) {
         for (const Mat4& joint : list.Joints())
-            wanted.emplace_back(0, joint);
+            _wanted.emplace_back(0, joint);
     }
-    if (wanted == _shown)
+    if (_wanted == _shown)
         return false;
 
-    _shown = std::move(wanted);
+    std::swap(_shown, _wanted);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     glViewport(0, 0, Size, Size);
     glClear(GL_DEPTH_BUFFER_BIT);

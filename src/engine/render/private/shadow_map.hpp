@@ -31,6 +31,8 @@ private:
     Mat4 _viewProjection;
     float _texelSize = 0;
     std::vector<std::pair<std::uint64_t, Mat4>> _shown;
+    /// Last frame's list, kept for its room: a crowd's joints make it too big to take afresh every frame.
+    std::vector<std::pair<std::uint64_t, Mat4>> _wanted;
 };
 
 } // namespace Engine

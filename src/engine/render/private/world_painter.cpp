@@ -87,7 +87,7 @@ void WorldPainter::Paint(const RenderTarget& target) {
     }
 
     ++_frame;
-    DrawList list = Gather(*camera);
+    DrawList& list = Gather(*camera);
     _batcher.UploadJoints(list.Joints());
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -111,7 +111,7 @@ void WorldPainter::Paint(const RenderTarget& target) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-DrawList WorldPainter::Gather(const Camera& camera) {
+DrawList& WorldPainter::Gather(const Camera& camera) {
     // How much of a sun of intensity 1 reaches a surface that faces it.
     constexpr float SunShare = 0.56f;
     const Ref<Light> sun = Scene::Find<Light>();
@@ -125,13 +125,16 @@ DrawList WorldPainter::Gather(const Camera& camera) {
              .hasShadows = isShining && shadowDistance > 0};
     _shadowMap.Aim(camera, sunRotation, shadowDistance);
 
-    DrawList list{camera, _shadowMap.ViewProjection()};
+    if (_list)
+        _list->Restart(camera, _shadowMap.ViewProjection());
+    else
+        _list.emplace(camera, _shadowMap.ViewProjection());
     for (const Ref<Renderer>& renderer : Scene::Every<Renderer>()) {
         if (renderer->IsRunning())
-            renderer->Submit(list);
+            renderer->Submit(*_list);
     }
-    _view.hasShadows = _view.hasShadows && !list.Casters().empty();
-    return list;
+    _view.hasShadows = _view.hasShadows && !_list->Casters().empty();
+    return *_list;
 }
 
 void WorldPainter::PaintShadows(DrawList& list) {

@@ -5,6 +5,7 @@
 #include "engine/render/private/shadow_map.hpp"
 
 #include <map>
+#include <optional>
 
 namespace Engine {
 
@@ -33,7 +34,7 @@ private:
         int setUpForFrame = -1;
     };
 
-    DrawList Gather(const Camera& camera);
+    DrawList& Gather(const Camera& camera);
     void PaintShadows(DrawList& list);
     void PaintOpaque(std::span<Drawing> drawings);
     void PaintOutlines(std::span<const Drawing> drawings);
@@ -45,6 +46,8 @@ private:
     void SetFrameUniforms(const Gl::Program& program, Features features) const;
 
     View _view;
+    /// Kept from frame to frame for the room its lists have taken.
+    std::optional<DrawList> _list;
     int _frame = 0;
     Batcher _batcher;
     ShadowMap _shadowMap;

@@ -54,7 +54,7 @@ std::vector<float> SquaredDistances(const std::vector<Vec2>& points, glm::ivec2 
     return nearest;
 }
 
-void PaintDistances(const Coverage& coverage, Bitmap& atlas, glm::ivec2 corner) {
+void PaintDistances(const Coverage& coverage, std::vector<std::uint8_t>& atlas, glm::ivec2 corner) {
     const glm::ivec2 size = coverage.size / SamplesPerTexel;
     const std::vector<float> squared = SquaredDistances(EdgePoints(coverage), size);
     constexpr int Middle = SamplesPerTexel / 2;
@@ -63,8 +63,8 @@ void PaintDistances(const Coverage& coverage, Bitmap& atlas, glm::ivec2 corner) 
             const bool isInside = coverage.At(x * SamplesPerTexel + Middle, y * SamplesPerTexel + Middle) > HalfCovered;
             const float distance = std::sqrt(squared[static_cast<std::size_t>(y * size.x + x)]);
             const float value = 0.5f + (isInside ? distance : -distance) / (2 * SpreadTexels);
-            const int texel = (corner.y + y) * atlas.width + corner.x + x;
-            std::fill_n(atlas.bytes.begin() + texel * 4, 4, static_cast<std::uint8_t>(value * 255 + 0.5f));
+            atlas[static_cast<std::size_t>((corner.y + y) * AtlasWidth + corner.x + x)] =
+                static_cast<std::uint8_t>(value * 255 + 0.5f);
         }
     }
 }
@@ -80,7 +80,10 @@ GlyphAtlas& GlyphAtlas::Shared() {
     return atlas;
 }
 
-GlyphAtlas::GlyphAtlas() : _texture(std::make_shared<Texture>(UnpaintedTexture())) {}
+GlyphAtlas::GlyphAtlas()
+    : _texture(std::make_shared<Texture>(
+          AtlasWidth, AtlasHeight, [this] { return PaintWaitingCells(); },
+          Sampling{.hasMipmaps = false, .isGrey = true})) {}
 
 const std::optional<GlyphAtlas::Place>& GlyphAtlas::PlaceOf(Font font, char32_t character) {
     const auto [entry, isNew] = _places.try_emplace({font, character});
@@ -101,10 +104,7 @@ std::optional<GlyphAtlas::Place> GlyphAtlas::Reserve(Font font, char32_t charact
         return {};
     }
     _waiting.push_back({font, character, box.min, box.Size(), *corner});
-    if (std::exchange(_isPainted, false)) {
-        _pixels = std::move(_texture->EditPixels());
-        *_texture = UnpaintedTexture();
-    }
+    _texture->Repaint();
     const Vec2 atlasSize{AtlasWidth, AtlasHeight};
     return Place{.box = {box.min / Em, box.max / Em},
                  .uv = {Vec2{*corner} / atlasSize, (Vec2{*corner} + box.Size()) / atlasSize}};
@@ -119,20 +119,18 @@ std::optional<glm::ivec2> GlyphAtlas::FindRoom(glm::ivec2 size) {
     return std::exchange(_cursor, _cursor + glm::ivec2{size.x, 0});
 }
 
-Texture GlyphAtlas::UnpaintedTexture() {
-    return {AtlasWidth, AtlasHeight, [this] { return PaintWaitingCells(); }, {.hasMipmaps = false}};
-}
-
 Bitmap GlyphAtlas::PaintWaitingCells() {
-    if (_pixels.bytes.empty())
-        _pixels = {AtlasWidth, AtlasHeight};
+    if (_distances.empty())
+        _distances.resize(std::size_t{AtlasWidth} * AtlasHeight);
     for (const Cell& cell : std::exchange(_waiting, {})) {
         const Coverage coverage = Typeface::Of(cell.font).Rasterise(
             cell.character, TexelsPerEm * SamplesPerTexel, cell.fromPen * SamplesPerTexel, cell.size * SamplesPerTexel);
-        PaintDistances(coverage, _pixels, cell.corner);
+        PaintDistances(coverage, _distances, cell.corner);
     }
-    _isPainted = true;
-    return std::exchange(_pixels, {});
+    Bitmap picture{AtlasWidth, AtlasHeight};
+    for (std::size_t texel = 0; texel < _distances.size(); ++texel)
+        std::fill_n(picture.bytes.begin() + static_cast<std::ptrdiff_t>(texel * 4), 4, _distances[texel]);
+    return picture;
 }
 
 } // namespace Engine

@@ -7,7 +7,8 @@
 
 namespace Engine {
 
-/// Hands out places in the picture that `Fonts::Atlas` describes, and paints them when the picture is needed.
+/// Hands out places in the picture that `Fonts::Atlas` describes, and paints them when the picture is needed. All
+/// four channels of the picture are alike, so it keeps one byte a texel, here and on the GPU.
 class GlyphAtlas {
 public:
     struct Place {
@@ -35,16 +36,14 @@ private:
 
     std::optional<Place> Reserve(Font font, char32_t character);
     std::optional<glm::ivec2> FindRoom(glm::ivec2 size);
-    Texture UnpaintedTexture();
     Bitmap PaintWaitingCells();
 
     std::map<std::pair<Font, char32_t>, std::optional<Place>> _places;
     std::vector<Cell> _waiting;
     glm::ivec2 _cursor{0};
     int _rowHeight = 0;
-    /// The pixels are either here, while cells wait, or in the texture.
-    Bitmap _pixels;
-    bool _isPainted = false;
+    /// The distance field of the painted cells: 0.5 on a glyph's edge, from 0 outside the spread to 1 deep inside.
+    std::vector<std::uint8_t> _distances;
     std::shared_ptr<Texture> _texture;
 };
 
