@@ -1,5 +1,6 @@
 #include "bench/child.hpp"
 #include "bench/measures.hpp"
+#include "playtest/headless_game.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,12 +62,7 @@ std::string AwaitWindow(const std::string& name) {
 
 class DataFolder {
 public:
-    DataFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "standstill-bench-XXXXXX";
-        if (!mkdtemp(name.data()))
-            throw std::system_error(errno, std::generic_category(), "Cannot make a data folder");
-        _path = name;
-    }
+    DataFolder() : _path(Playtest::MakeTemporaryFolder()) {}
     DataFolder(const DataFolder&) = delete;
     DataFolder& operator=(const DataFolder&) = delete;
     ~DataFolder() {

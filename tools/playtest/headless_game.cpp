@@ -11,7 +11,6 @@
 using namespace Engine;
 
 namespace Playtest {
-namespace {
 
 std::filesystem::path MakeTemporaryFolder() {
     std::string name = std::filesystem::temp_directory_path() / "standstill-XXXXXX";
@@ -19,8 +18,6 @@ std::filesystem::path MakeTemporaryFolder() {
         throw std::system_error(errno, std::generic_category(), "Cannot make a data folder");
     return name;
 }
-
-} // namespace
 
 HeadlessGame::HeadlessGame(const Setup& setup)
     : _dataFolder(setup.dataFolder.empty() ? MakeTemporaryFolder() : setup.dataFolder),

@@ -6,6 +6,9 @@
 
 namespace Playtest {
 
+/// A new, empty folder of the system's temporary ones, for a game's data; whoever makes it removes it.
+std::filesystem::path MakeTemporaryFolder();
+
 /// The real game as it is shipped, on a hand-stepped clock.
 class HeadlessGame : public Engine::HeadlessHost {
 public:

@@ -66,7 +66,7 @@ HeadPose Lolled(float degrees, float lift = 0) {
     return {OnBody(spine + along * neck + Vec3{0, 0, lift}), Lying() * RotationBetween(Axis::Up, along)};
 }
 
-struct PoseSpec {
+struct StartingPose {
     HeadPose head;
     /// Left hand, right hand, left foot, right foot, in the figure's own space.
     std::array<Vec3, 4> limbs;
@@ -74,8 +74,8 @@ struct PoseSpec {
 
 /// Each pose leaves some parts over the rim, and every goal within the reach of its limb, so that a drag of less than
 /// the circle's radius frees each part.
-const std::array<PoseSpec, 3>& Poses() {
-    static const std::array<PoseSpec, 3> poses{{
+const std::array<StartingPose, 3>& Poses() {
+    static const std::array<StartingPose, 3> poses{{
         // Arms flung wide and legs astride.
         {Lolled(0), {{{-0.66f, 1.0f, 0.05f}, {0.66f, 1.02f, 0.05f}, {-0.47f, 0.26f, 0}, {0.46f, 0.25f, 0}}}},
         // The head lolled over one side, a hand and a foot over the other ones.
@@ -237,18 +237,18 @@ void AddCircle(SceneObject& circle) {
     circle.Add<IndicatorBehaviour>(IndicatorValues{ring, CircleReach});
 }
 
-Ref<CoffinTargetBehaviour> AddPose(SceneObject& root, SceneObject& headGoals, const PoseSpec& spec, int index) {
-    SceneObject& headGoal = headGoals.AddChild(fmt::format("HeadGoal{}", index), {.at = spec.head.joint});
-    headGoal.SetLocalRotation(spec.head.rotation);
+Ref<CoffinTargetBehaviour> AddPose(SceneObject& root, SceneObject& headGoals, const StartingPose& starting, int index) {
+    SceneObject& headGoal = headGoals.AddChild(fmt::format("HeadGoal{}", index), {.at = starting.head.joint});
+    headGoal.SetLocalRotation(starting.head.rotation);
     SceneObject& pose = root.AddChild(fmt::format("Pose{}", index));
     const auto target = [&](const char* name, Vec3 at) -> Ref<SceneObject> {
         return pose.AddChild(name, {.at = OnBody(at)});
     };
     return pose.Add<CoffinTargetBehaviour>(CoffinTargetValues{.Head = headGoal.Add<IkHeadEffector>(),
-                                                              .LeftHand = target("LeftHand", spec.limbs[0]),
-                                                              .RightHand = target("RightHand", spec.limbs[1]),
-                                                              .LeftFoot = target("LeftFoot", spec.limbs[2]),
-                                                              .RightFoot = target("RightFoot", spec.limbs[3])});
+                                                              .LeftHand = target("LeftHand", starting.limbs[0]),
+                                                              .RightHand = target("RightHand", starting.limbs[1]),
+                                                              .LeftFoot = target("LeftFoot", starting.limbs[2]),
+                                                              .RightFoot = target("RightFoot", starting.limbs[3])});
 }
 
 Ref<CoffinPlayerBehaviour> AddBody(SceneObject& root) {
