@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <stb_image_write.h>
@@ -12,6 +13,25 @@ Bitmap::Bitmap(int width, int height)
 Rgba Bitmap::At(int x, int y) const {
     const auto channel = [&](int index) { return static_cast<float>(bytes.at((y * width + x) * 4 + index)) / 255; };
     return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1)};
+    const auto byteAt = [&](int x, int y, int channel) {
+        return bytes[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * 4 +
+                     channel];
+    };
+    std::uint8_t* out = half.bytes.data();
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            for (int channel = 0; channel < 4; ++channel) {
+                const int sum = byteAt(2 * x, 2 * y, channel) + byteAt(2 * x + 1, 2 * y, channel) +
+                                byteAt(2 * x, 2 * y + 1, channel) + byteAt(2 * x + 1, 2 * y + 1, channel);
+                *out++ = static_cast<std::uint8_t>((sum + 2) / 4);
+            }
+        }
+    }
+    return half;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -53,22 +53,33 @@ struct GpuTexture {
     int revision = 0;
 };
 
+/// A grey texture keeps one byte a texel, the red one.
+std::vector<std::uint8_t> Reds(const Bitmap& pixels) {
+    std::vector<std::uint8_t> reds(pixels.bytes.size() / 4);
+    for (std::size_t texel = 0; texel < reds.size(); ++texel)
+        reds[texel] = pixels.bytes[texel * 4];
+    return reds;
+}
+
+void UploadLevel(const Bitmap& pixels, int level, Sampling sampling, bool isNew) {
+    const std::vector<std::uint8_t> reds = sampling.isGrey ? Reds(pixels) : std::vector<std::uint8_t>{};
+    const GLenum format = sampling.isGrey ? GL_RED : GL_RGBA;
+    const std::uint8_t* bytes = sampling.isGrey ? reds.data() : pixels.bytes.data();
+    if (isNew) {
+        glTexImage2D(GL_TEXTURE_2D, level, sampling.isGrey ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0, format,
+                     GL_UNSIGNED_BYTE, bytes);
+    } else {
+        // Into the storage it has, rather than new storage: the glyph atlas is repainted often and is large.
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE, bytes);
+    }
+}
+
 void Upload(const Texture& texture, bool isNew) {
     const Sampling sampling = texture.SampledAs();
-    const std::vector<std::uint8_t>& pixels = texture.Pixels().bytes;
-    std::vector<std::uint8_t> reds;
-    if (sampling.isGrey) {
-        reds.resize(pixels.size() / 4);
-        for (std::size_t texel = 0; texel < reds.size(); ++texel)
-            reds[texel] = pixels[texel * 4];
-    }
-    const GLenum format = sampling.isGrey ? GL_RED : GL_RGBA;
-    const std::uint8_t* bytes = sampling.isGrey ? reds.data() : pixels.data();
+    const Bitmap& pixels = texture.Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (isNew) {
         const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-        glTexImage2D(GL_TEXTURE_2D, 0, sampling.isGrey ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height(), 0, format,
-                     GL_UNSIGNED_BYTE, bytes);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -77,13 +88,20 @@ void Upload(const Texture& texture, bool isNew) {
             if (sampling.isGrey)
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
-    } else {
-        // Into the storage it has, rather than new storage: the glyph atlas is repainted often and is large.
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.Width(), texture.Height(), format, GL_UNSIGNED_BYTE, bytes);
+    }
+    UploadLevel(pixels, 0, sampling, isNew);
+    // The smaller levels are made here rather than by the driver: a software driver compiles shaders for every
+    // format it makes them of, which takes far longer on the first frame than the averaging does.
+    if (sampling.hasMipmaps) {
+        const Bitmap* larger = &pixels;
+        Bitmap level;
+        for (int index = 1; larger->width > 1 || larger->height > 1; ++index) {
+            level = larger->Halved();
+            UploadLevel(level, index, sampling, isNew);
+            larger = &level;
+        }
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    if (sampling.hasMipmaps)
-        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 } // namespace
