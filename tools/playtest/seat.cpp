@@ -90,7 +90,7 @@ std::optional<int> Seat::ReadsClock() {
     for (const Ref<Label>& label : Scene::FindAll<Label>()) {
         const std::string& text = label->Text();
         const bool isClock = text.size() == 5 && text[2] == ':' &&
-                             std::ranges::all_of(text, [](char c) { return c == ':' || std::isdigit(c); });
+                             std::ranges::all_of(text, [](unsigned char c) { return c == ':' || std::isdigit(c); });
         if (isClock && UiQuery::IsVisible(label->Object()))
             return std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3));
     }

@@ -15,8 +15,10 @@ Rgba Bitmap::At(int x, int y) const {
     return {channel(0), channel(1), channel(2), channel(3)};
 }
 
-Bitmap Bitmap::Halved() const {
-    Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1)};
+void Bitmap::HalveInto(Bitmap& half) const {
+    half.width = std::max(width / 2, 1);
+    half.height = std::max(height / 2, 1);
+    half.bytes.resize(static_cast<std::size_t>(half.width) * half.height * 4);
     const auto byteAt = [&](int x, int y, int channel) {
         return bytes[(static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)) * 4 +
                      channel];
@@ -31,7 +33,6 @@ Bitmap Bitmap::Halved() const {
             }
         }
     }
-    return half;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

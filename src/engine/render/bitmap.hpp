@@ -19,10 +19,10 @@ struct Bitmap {
     Bitmap(int width, int height);
 
     Rgba At(int x, int y) const;
-    /// Half as wide and half as high, rounded down to at least one pixel, as the smaller levels of a mipmap are: each
-    /// pixel is the mean of the two by two it stands for, or of the two along a side only one pixel long. A last odd
-    /// row or column is left out.
-    Bitmap Halved() const;
+    /// Makes `half`, another bitmap whose storage is reused, half as wide and half as high, rounded down to at least
+    /// one pixel, as the smaller levels of a mipmap are: each pixel is the mean of the two by two it stands for, or of
+    /// the two along a side only one pixel long. A last odd row or column is left out.
+    void HalveInto(Bitmap& half) const;
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 };

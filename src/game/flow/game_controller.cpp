@@ -1,5 +1,6 @@
 #include "game/flow/game_controller.hpp"
 
+#include "engine/platform/memory.hpp"
 #include "engine/scene/resources.hpp"
 #include "game/flow/game_config.hpp"
 #include "game/flow/in_game_controller.hpp"
@@ -67,6 +68,8 @@ void GameController::LoadMiniGame() {
 }
 
 void GameController::StartLevelUnderCover() {
+    // The last level has gone by now.
+    Memory::ReturnFreed();
     InGameController::Instance()->Initialize([] { CrossfadeBehaviour::Instance()->EndTransition(); });
 }
 

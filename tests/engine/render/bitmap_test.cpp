@@ -6,6 +6,12 @@ using namespace Engine;
 
 namespace {
 
+Bitmap Halved(const Bitmap& bitmap) {
+    Bitmap half{7, 7};
+    bitmap.HalveInto(half);
+    return half;
+}
+
 Bitmap Greys(int width, int height, std::vector<std::uint8_t> values) {
     Bitmap bitmap{width, height};
     for (std::size_t pixel = 0; pixel < values.size(); ++pixel)
@@ -35,7 +41,7 @@ TEST(Bitmaps, HalveToTheMeanOfWhatEachPixelCoversDownToOnePixel) {
         {Greys(1, 1, {77}), 1, 1, {77}},
     };
     for (const Case& test : cases) {
-        const Bitmap half = test.from.Halved();
+        const Bitmap half = Halved(test.from);
         EXPECT_EQ(half.width, test.width);
         EXPECT_EQ(half.height, test.height);
         EXPECT_EQ(Reds(half), test.reds);
@@ -43,7 +49,7 @@ TEST(Bitmaps, HalveToTheMeanOfWhatEachPixelCoversDownToOnePixel) {
     // Every channel, alpha too, is averaged on its own.
     Bitmap colour{2, 1};
     colour.bytes = {255, 0, 0, 255, 0, 0, 255, 0};
-    EXPECT_EQ(colour.Halved().bytes, (std::vector<std::uint8_t>{128, 0, 128, 128}));
+    EXPECT_EQ(Halved(colour).bytes, (std::vector<std::uint8_t>{128, 0, 128, 128}));
 }
 
 } // namespace

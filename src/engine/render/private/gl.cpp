@@ -1,5 +1,6 @@
 #include "engine/render/private/gl.hpp"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <utility>
@@ -53,25 +54,25 @@ struct GpuTexture {
     int revision = 0;
 };
 
-/// A grey texture keeps one byte a texel, the red one.
-std::vector<std::uint8_t> Reds(const Bitmap& pixels) {
-    std::vector<std::uint8_t> reds(pixels.bytes.size() / 4);
-    for (std::size_t texel = 0; texel < reds.size(); ++texel)
-        reds[texel] = pixels.bytes[texel * 4];
-    return reds;
-}
-
-void UploadLevel(const Bitmap& pixels, int level, Sampling sampling, bool isNew) {
-    const std::vector<std::uint8_t> reds = sampling.isGrey ? Reds(pixels) : std::vector<std::uint8_t>{};
+/// Fills one level of the bound texture. A grey texture keeps one byte a texel, the red one, which `reds` is room for.
+void UploadLevel(const Bitmap& pixels, int level, Sampling sampling, std::vector<std::uint8_t>& reds) {
+    if (sampling.isGrey) {
+        reds.resize(pixels.bytes.size() / 4);
+        for (std::size_t texel = 0; texel < reds.size(); ++texel)
+            reds[texel] = pixels.bytes[texel * 4];
+    }
     const GLenum format = sampling.isGrey ? GL_RED : GL_RGBA;
     const std::uint8_t* bytes = sampling.isGrey ? reds.data() : pixels.bytes.data();
-    if (isNew) {
-        glTexImage2D(GL_TEXTURE_2D, level, sampling.isGrey ? GL_R8 : GL_RGBA8, pixels.width, pixels.height, 0, format,
-                     GL_UNSIGNED_BYTE, bytes);
-    } else {
-        // Into the storage it has, rather than new storage: the glyph atlas is repainted often and is large.
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE, bytes);
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE, bytes);
+}
+
+int LevelsOf(const Bitmap& pixels, Sampling sampling) {
+    int levels = 1;
+    if (sampling.hasMipmaps) {
+        for (int side = std::max(pixels.width, pixels.height); side > 1; side /= 2)
+            ++levels;
     }
+    return levels;
 }
 
 void Upload(const Texture& texture, bool isNew) {
@@ -79,6 +80,10 @@ void Upload(const Texture& texture, bool isNew) {
     const Bitmap& pixels = texture.Pixels();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (isNew) {
+        // Storage for every level at once, which later uploads fill in place: the glyph atlas is repainted often and
+        // is large, and levels given one by one are moved into new storage once the set is whole.
+        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(pixels, sampling), sampling.isGrey ? GL_R8 : GL_RGBA8, pixels.width,
+                       pixels.height);
         const GLint wrap = sampling.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
@@ -89,15 +94,17 @@ void Upload(const Texture& texture, bool isNew) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
-    UploadLevel(pixels, 0, sampling, isNew);
+    std::vector<std::uint8_t> reds;
+    UploadLevel(pixels, 0, sampling, reds);
     // The smaller levels are made here rather than by the driver: a software driver compiles shaders for every
-    // format it makes them of, which takes far longer on the first frame than the averaging does.
+    // format it makes them of, which took far longer on the first frame than the averaging does.
     if (sampling.hasMipmaps) {
+        std::array<Bitmap, 2> levels;
         const Bitmap* larger = &pixels;
-        Bitmap level;
         for (int index = 1; larger->width > 1 || larger->height > 1; ++index) {
-            level = larger->Halved();
-            UploadLevel(level, index, sampling, isNew);
+            Bitmap& level = levels.at(index % 2);
+            larger->HalveInto(level);
+            UploadLevel(level, index, sampling, reds);
             larger = &level;
         }
     }
