@@ -159,7 +159,7 @@ WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
     for (const Ref<Renderer>& part : doll.head->GetAllInChildren<Renderer>())
         part->castsShadow = false;
 
-    SceneObject& bar = doll.model->AddChild("PhaseBar", {.at = {0, 3.9f, 0}, .turn = {0, 180, 0}}).SetActive(false);
+    SceneObject& bar = doll.model->AddChild("PhaseBar", {.at = {0, 1.5f, 0.95f}, .turn = {0, 180, 0}}).SetActive(false);
     bar.Add<SpriteRenderer>(nullptr, Vec2{1.5f, 0.22f}, Palette::Ink);
     auto& fill = bar.AddChild("Fill").Add<SpriteRenderer>(nullptr, Vec2{1.42f, 0.15f}, Colors::Red);
     fill.material.order = 1;
