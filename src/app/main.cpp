@@ -7,6 +7,7 @@
 #include "engine/log/log.hpp"
 #include "engine/platform/window_host.hpp"
 #include "engine/text/fonts.hpp"
+#include "services/gm/tracker.hpp"
 
 #include <cstdlib>
 
@@ -16,11 +17,21 @@ using namespace Engine;
 
 namespace {
 
+/// Without its secret, a tracker refuses each handshake, and the game retries it without a word in the log.
+void WarnOfAMissingSecret(const App::Settings& settings) {
+    if (settings.isTrackerNamed && settings.gameManager.secretKey.empty())
+        Log::Warning(fmt::format("{} is not set, so the tracker at {} is sent an empty secret; if it refuses, the game "
+                                 "asks again every {:g} s, and says nothing more",
+                                 App::TrackerSecretVariable, settings.gameManager.trackerUrl,
+                                 ZephyrGM::Tracker::RetryIntervalInSeconds));
+}
+
 void Play(const App::Options& options) {
     ZephyrLog::ZepLog::IsDebugModeOn = options.isVerbose;
     if (options.isVerbose)
         Log::SetQuietestPrinted(Log::Channel::Info);
     const App::Settings settings = App::Settings::Load(options.settingsFile);
+    WarnOfAMissingSecret(settings);
     Fonts::Load();
     const auto host =
         OpenWindowHost({.title = "Standstill", .size = options.windowSize, .barColor = Art::Palette::Ink});

@@ -1,5 +1,7 @@
 #include "app/options.hpp"
 
+#include "app/settings.hpp"
+
 #include <charconv>
 #include <cstdlib>
 #include <random>
@@ -58,6 +60,9 @@ void Declare(CLI::App& parser, Options& options) {
         [&](const std::string& text) { options.seed = ParseSeed(text); });
     parser.add_flag("--verbose", options.isVerbose, "Print the log on standard error");
     parser.set_version_flag("--version", "Standstill " STANDSTILL_VERSION);
+    parser.footer(fmt::format("The tracker's secret comes from {}, and the attribution SDK's key\nfrom {}, never "
+                              "from a file: see \"Settings\" in README.md.",
+                              TrackerSecretVariable, AttributionKeyVariable));
 }
 
 } // namespace

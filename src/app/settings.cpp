@@ -2,6 +2,7 @@
 
 #include "services/json_reading.hpp"
 
+#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
@@ -79,8 +80,6 @@ ZephyrGames::GameManagerSetup ReadGameManager(const Json& object) {
     Read(tracker, "caFile", setup.caFile);
     if (!setup.caFile.empty() && !is_regular_file(setup.caFile))
         throw std::runtime_error(fmt::format("\"caFile\": there is no file {}", setup.caFile.string()));
-    if (const char* secret = std::getenv("STANDSTILL_TRACKER_SECRET"))
-        setup.secretKey = secret;
     return setup;
 }
 
@@ -91,9 +90,15 @@ Settings FromJson(const Json& object) {
     Read(object, "debugPanel", settings.debugPanel);
     settings.gameManager = ReadGameManager(object);
     Read(object, "adUnits", settings.adUnits);
-    if (const char* key = std::getenv("STANDSTILL_APPSFLYER_KEY"))
-        settings.attributionKey = key;
     return settings;
+}
+
+/// The variable's value, which then leaves the environment, so that no program that the game starts inherits it.
+std::string TakeFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    std::string taken = value ? value : "";
+    unsetenv(name);
+    return taken;
 }
 
 /// Lays a file over what has been read so far, and gives the settings as they then stand.
@@ -116,7 +121,11 @@ Settings Overlay(Json& merged, const std::filesystem::path& file) {
 Settings Settings::Load(const std::filesystem::path& overrides) {
     Json merged = Json::object();
     const Settings shipped = Overlay(merged, STANDSTILL_SETTINGS_FILE);
-    return overrides.empty() ? shipped : Overlay(merged, overrides);
+    Settings settings = overrides.empty() ? shipped : Overlay(merged, overrides);
+    settings.isTrackerNamed = settings.gameManager.trackerUrl != shipped.gameManager.trackerUrl;
+    settings.gameManager.secretKey = TakeFromEnvironment(TrackerSecretVariable);
+    settings.attributionKey = TakeFromEnvironment(AttributionKeyVariable);
+    return settings;
 }
 
 } // namespace App

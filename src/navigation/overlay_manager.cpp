@@ -10,6 +10,8 @@ Ref<OverlayView> OverlayManager::Open(const std::string& type) {
 }
 
 Ref<OverlayView> OverlayManager::Open(const std::shared_ptr<OverlayParams>& request) {
+    if (request)
+        _log.Debug("Opening Overlay: " + request->ContentType);
     if (const auto leaving = ActiveOverlayView())
         leaving->FinishClosing();
     const auto overlay = Initialize(request).As<OverlayView>();
@@ -20,8 +22,10 @@ Ref<OverlayView> OverlayManager::Open(const std::shared_ptr<OverlayParams>& requ
 
 void OverlayManager::Close() {
     ContentManagerBase::Close();
-    if (ActiveView())
+    if (ActiveView()) {
+        _log.Debug("Closing Overlay: " + ActiveParams()->ContentType);
         ActiveView()->Close();
+    }
 }
 
 void OverlayManager::CloseButtonClicked() {
@@ -32,6 +36,8 @@ void OverlayManager::CloseButtonClicked() {
 
 void OverlayManager::ContentClosed(bool isSuccess) {
     PreviousOverlayView = ActiveOverlayView();
+    if (ActiveView())
+        _log.Debug("Overlay Closed: " + ActiveParams()->ContentType);
     ContentManagerBase::ContentClosed(isSuccess);
 }
 

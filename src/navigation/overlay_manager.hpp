@@ -28,7 +28,8 @@ protected:
     void ContentClosed(bool isSuccess) override;
 
 private:
-    ZephyrLog::ZepLog _log{"OverlayManager", ZephyrLog::DebugLevels::Info};
+    /// From Debug up, so that a verbose run shows each step of the navigation.
+    ZephyrLog::ZepLog _log{"OverlayManager", ZephyrLog::DebugLevels::Debug};
 };
 
 } // namespace ZephyrNavigation

@@ -35,7 +35,8 @@ protected:
     void ContentClosed(bool isSuccess) override;
 
 private:
-    ZephyrLog::ZepLog _log{"PanelManager", ZephyrLog::DebugLevels::Info};
+    /// From Debug up, so that a verbose run shows each step of the navigation.
+    ZephyrLog::ZepLog _log{"PanelManager", ZephyrLog::DebugLevels::Debug};
 };
 
 } // namespace ZephyrNavigation

@@ -1,12 +1,23 @@
 #include "navigation/popup_manager.hpp"
 
 #include "core/coroutine_controller.hpp"
+#include "engine/scene/ref.hpp"
 #include "engine/ui/canvas.hpp"
 #include "navigation/nav.hpp"
 
 namespace ZephyrNavigation {
 
 using ZephyrCoroutine::CoroutineController;
+
+namespace {
+
+/// The kind of request as a log line names it: its class without the namespaces.
+std::string ClassName(const PopupParams& request) {
+    const std::string name = TypeName(typeid(request));
+    return name.substr(name.rfind(':') + 1);
+}
+
+} // namespace
 
 void PopupManager::OnStart() {
     ContentManagerBase::OnStart();
@@ -16,6 +27,7 @@ void PopupManager::OnStart() {
 void PopupManager::Register(const std::shared_ptr<PopupParams>& request) {
     if (!request)
         return _log.Error("Content Params could NOT be found!");
+    _log.Debug("REGISTER POPUP: " + ClassName(*request));
     const std::string& type = request->ContentType;
     if (_noDuplicateList.contains(type) && (CompareActiveContentType(type) || ExistsInQueue(type)))
         return _log.Error("Same content with type " + type + " exists in queue. Discarding...");
@@ -35,6 +47,7 @@ bool PopupManager::Restore(const std::string& type, std::any restoreArgs) {
         _log.Error("ATTEMPTED TO RESTORE A POPUP NEVER OPENED BEFORE! THIS IS NOT ALLOWED!");
         return false;
     }
+    _log.Debug("REGISTER POPUP FOR RESTORE: " + ClassName(*request));
     IncomingPopupScreen.Raise();
     _waitStackQueue.Push({request, true, std::move(restoreArgs)});
     StartOpening(false);
@@ -57,6 +70,7 @@ Ref<PopupView> PopupManager::Show(const ViewInfo& entry) {
 }
 
 void PopupManager::Close() {
+    _log.Debug("Closing...");
     ContentManagerBase::Close();
     if (const auto popup = ActivePopupView()) {
         _log.Warning("Closing active view...", "Close");
@@ -65,6 +79,7 @@ void PopupManager::Close() {
 }
 
 void PopupManager::CloseNow() {
+    _log.Debug("Closing Now!");
     ContentManagerBase::Close();
     if (const auto popup = ActivePopupView()) {
         _log.Warning("Closing active view Now!", "Close");

@@ -72,7 +72,8 @@ private:
     void PanelOnOpened();
     void OnAllPanelAnimationsFinished();
 
-    ZephyrLog::ZepLog _log{"PopupManager", ZephyrLog::DebugLevels::Info};
+    /// From Debug up, so that a verbose run shows each step of the navigation.
+    ZephyrLog::ZepLog _log{"PopupManager", ZephyrLog::DebugLevels::Debug};
     StackQueue<ViewInfo> _waitStackQueue;
     int _parentOrder = 0;
 };

@@ -15,7 +15,8 @@ namespace {
 class Program : public testing::Test {
 protected:
     Program() {
-        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"})
+        for (const char* variable :
+             {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "STANDSTILL_TRACKER_SECRET", "STANDSTILL_APPSFLYER_KEY"})
             unsetenv(variable);
         setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);
     }
@@ -43,7 +44,11 @@ protected:
 class ProgramWindow : public Program {};
 
 TEST_F(Program, PrintsItsHelpAndVersionWithoutADisplay) {
-    for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"}, {"--version", "Standstill 1."}}) {
+    for (const auto& [option, text] : {std::pair{"--help", "--data-dir DIR"},
+                                       {"--help", "STANDSTILL_TRACKER_SECRET"},
+                                       {"--help", "STANDSTILL_APPSFLYER_KEY"},
+                                       {"--help", "\"Settings\" in README.md"},
+                                       {"--version", "Standstill 1."}}) {
         Process game = Start({option});
         EXPECT_EQ(game.Wait(), 0);
         EXPECT_THAT(game.Output(), HasSubstr(text));
@@ -63,6 +68,30 @@ TEST_F(Program, SaysInOneLineWhyItCannotStart) {
     ExpectRefusal({}, "no display");
 }
 
+TEST_F(Program, WarnsInOneLineAtStartWhenANamedTrackerIsToGetNoSecret) {
+    const auto named = folder.Write("named.json", R"({"tracker": {"url": "https://t.example/tracker"}})");
+    struct Case {
+        std::vector<std::string> options;
+        const char* secret;
+        bool isWarned;
+    };
+    for (const auto& [options, secret, isWarned] :
+         {Case{{"--config", named}, nullptr, true}, Case{{"--config", named}, "s3cret", false},
+          Case{{}, nullptr, false}}) {
+        if (secret)
+            setenv("STANDSTILL_TRACKER_SECRET", secret, /*replace=*/1);
+        else
+            unsetenv("STANDSTILL_TRACKER_SECRET");
+        Process game = Start(options);
+        EXPECT_EQ(game.Wait(), 1) << "no display";
+        const std::string warning = "warning: STANDSTILL_TRACKER_SECRET is not set, so the tracker at "
+                                    "https://t.example/tracker is sent an empty secret; if it refuses, the game asks "
+                                    "again every 10 s, and says nothing more\n";
+        EXPECT_EQ(game.Errors().starts_with(warning), isWarned) << game.Errors();
+        EXPECT_EQ(game.Errors().find("STANDSTILL_TRACKER_SECRET", isWarned ? warning.size() : 0), std::string::npos);
+    }
+}
+
 TEST_F(ProgramWindow, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm) {
     const VirtualDisplay display;
     Process game = Start({"--window", "270x585"});
@@ -77,12 +106,14 @@ TEST_F(ProgramWindow, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm)
 }
 
 TEST_F(ProgramWindow, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
-    constexpr auto TrackerSecret = "tracker-secret-f00d";
+    // Each character changes in the form, in JSON, or both.
+    constexpr auto TrackerSecret = R"(a+b/c=d&e f%"\)";
+    const std::string forms[] = {TrackerSecret, R"(a%2Bb%2Fc%3Dd%26e%20f%25%22%5C)", R"(a+b/c=d&e f%\"\\)"};
     constexpr auto AttributionKey = "K3yOfTwentyTwoLetters0";
     setenv("STANDSTILL_TRACKER_SECRET", TrackerSecret, /*replace=*/1);
     setenv("STANDSTILL_APPSFLYER_KEY", AttributionKey, /*replace=*/1);
     TestTracker tracker;
-    tracker.Answer(TestTracker::EveryPath, {400, std::string{"Bad form: secretKey="} + TrackerSecret});
+    tracker.Echo(400);
     const auto settings = folder.Write("mine.json", fmt::format(R"({{"tracker": {{"url": "{}", "caFile": "{}"}}}})",
                                                                 tracker.Url(), tracker.AuthorityFile().string()));
     const VirtualDisplay display;
@@ -93,8 +124,11 @@ TEST_F(ProgramWindow, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
 
     ASSERT_THAT(tracker.Received("initialize"), testing::Not(testing::IsEmpty()));
     EXPECT_EQ(TestTracker::FieldOf(tracker.Received("initialize").at(0), "secretKey"), TrackerSecret);
-    EXPECT_THAT(game.Errors(), testing::AllOf(HasSubstr("Bad form"), testing::Not(HasSubstr(TrackerSecret)),
+    EXPECT_THAT(game.Errors(), testing::AllOf(HasSubstr("clientApiVersion=1.2&secretKey=***&gameId="),
+                                              HasSubstr(R"("clientApiVersion":"1.2","secretKey":"***")"),
                                               testing::Not(HasSubstr(AttributionKey))));
+    for (const std::string& form : forms)
+        EXPECT_THAT(game.Errors(), testing::Not(HasSubstr(form)));
     std::string stored;
     for (const auto& file : std::filesystem::recursive_directory_iterator{folder.Path() / "standstill"}) {
         if (file.is_regular_file())

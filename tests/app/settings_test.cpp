@@ -42,6 +42,17 @@ TEST(Settings, TheTrackerIsSetInTheFileAndItsSecretInTheEnvironment) {
     EXPECT_EQ(setup.secretKey, "fromTheEnvironment");
 }
 
+TEST(Settings, BothSecretsLeaveTheEnvironmentOnceReadSoThatNoProgramTheGameStartsInheritsThem) {
+    const TemporaryFolder folder;
+    setenv("STANDSTILL_TRACKER_SECRET", "trackerSecret", /*replace=*/1);
+    setenv("STANDSTILL_APPSFLYER_KEY", "attributionKey", /*replace=*/1);
+    const App::Settings settings = App::Settings::Load(folder.Write("mine.json", R"({"pingTarget": "127.0.0.2"})"));
+    EXPECT_EQ(settings.gameManager.secretKey, "trackerSecret");
+    EXPECT_EQ(settings.attributionKey, "attributionKey");
+    EXPECT_EQ(std::getenv("STANDSTILL_TRACKER_SECRET"), nullptr);
+    EXPECT_EQ(std::getenv("STANDSTILL_APPSFLYER_KEY"), nullptr);
+}
+
 TEST(Settings, ATrackerThatIsUnsafeOrCouldNeverWorkIsRefused) {
     const TemporaryFolder folder;
     for (const auto& [tracker, reason] : {std::pair{R"({"url": "http://t.example/tracker"})", "begins with https://"},

@@ -1,6 +1,4 @@
-#include "app/boot_scene.hpp"
 #include "engine/camera/camera.hpp"
-#include "engine/platform/preferences.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/main_game/projectile.hpp"
@@ -9,10 +7,9 @@
 #include "minigames/ShootVictims/shoot_victims_level_end_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_projectile_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_watcher_controller.hpp"
+#include "support/one_level_road.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
-
-#include <nlohmann/json.hpp>
 
 using namespace Engine;
 using namespace Game::Scripts::Behaviours;
@@ -22,18 +19,10 @@ using namespace Game::Minigames::ShootVictims::Controller;
 
 namespace {
 
-LaunchPlan GuardLevelPlan(const std::filesystem::path& folder) {
-    LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), folder, 1);
-    const nlohmann::json settings{{"sequentialGameOrder", "ShootVictims"}, {"isChooseSideEnabled", false}};
-    plan.beforeScene.insert(plan.beforeScene.begin(),
-                            {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
-    return plan;
-}
-
 /// The shipped game, once the guard's level is on screen.
 class ShootVictimsRules : public testing::Test {
 protected:
-    ShootVictimsRules() : world(GuardLevelPlan(folder.Path())) {
+    ShootVictimsRules() : world(OneLevelRoad(folder.Path(), "ShootVictims")) {
         EXPECT_TRUE(
             world.AdvanceUntil([] { return static_cast<bool>(Scene::Find<ShootVictimsLevelEndController>()); }));
         world.Advance(1s);
@@ -136,6 +125,20 @@ TEST_F(ShootVictimsRules, TheSightFindsAVictimBehindARunnerWhoMayNotBeShot) {
     world.Release();
     EXPECT_TRUE(victim->IsShooting || victim->IsDead);
     EXPECT_FALSE((*bystander)->IsShooting || (*bystander)->IsDead);
+}
+
+TEST_F(ShootVictimsRules, ANegativeCountOfVictimsTakesNoneWithAnError) {
+    auto* shooter = ShootVictimsProjectileController::Instance.Get();
+    SceneObject& origin = Scene::Instantiate([](SceneObject&) {});
+    Wire<ShootVictimsShooterValues>(*shooter, {._distanceCheckOrigin = &origin, ._distanceIncludeCount = -1});
+    world.Press({540, 600});
+    world.Step();
+    world.Release();
+    const std::string refusal = "A red light cannot take -1 victims: it takes none.";
+    ASSERT_TRUE(
+        world.AdvanceUntil([&] { return std::ranges::count(world.Logged(Log::Channel::Error), refusal) == 1; }, 10s));
+    EXPECT_TRUE(shooter->EnemiesSelectedAsVictim.empty());
+    EXPECT_EQ(shooter->DistanceIncludeCount(), 0);
 }
 
 } // namespace

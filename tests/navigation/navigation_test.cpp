@@ -1,7 +1,10 @@
+#include "core/zep_log.hpp"
 #include "engine/time/time.hpp"
 #include "navigation/demo_screens.hpp"
 #include "navigation/navigation_rig.hpp"
 #include "support/world.hpp"
+
+#include <ranges>
 
 using namespace ZephyrNavigation;
 using namespace ZephyrNavigation::Demo;
@@ -161,6 +164,59 @@ TEST_F(Navigation, AnAsyncPopupShowsOnlyIfReadyBeforeItsDeadline) {
         EXPECT_EQ(static_cast<bool>(Scene::FindNamed("Async")), isReady);
         EXPECT_EQ(IsDimmed(), isReady);
     }
+}
+
+TEST_F(Navigation, AVerboseRunLogsEachStepOfTheManagersAtDebug) {
+    const auto debugLines = [this] {
+        std::vector<std::string> lines;
+        for (const std::string& line : world.Logged(Log::Channel::Warning)) {
+            if (line.starts_with("[DEBUG] "))
+                lines.push_back(line);
+        }
+        return lines;
+    };
+    ZephyrLog::ZepLog::IsDebugModeOn = false;
+    Nav::Panel()->Open("Menu");
+    Nav::Panel()->Close();
+    Nav::Popup()->Register("A", Queue);
+    world.Advance(1s);
+    Nav::Popup()->CloseNow();
+    world.Advance(1s);
+    EXPECT_THAT(debugLines(), testing::IsEmpty()) << "hidden without --verbose";
+
+    struct Step {
+        std::function<void()> act;
+        std::vector<std::string> logged;
+    };
+    const Step steps[] = {
+        {[] { Nav::Panel()->Open("Menu"); }, {"[PanelManager] : Opening Panel: Menu"}},
+        {[] { Nav::Panel()->ChangePanel("Game"); },
+         {"[PanelManager] : Changing Panel To: Game", "[PanelManager] : Closing Panel: Menu",
+          "[PanelManager] : Panel Closed: Menu", "[PanelManager] : Opening Panel: Game"}},
+        {[] { Nav::Panel()->ChangePanel("Game"); }, {}},
+        {[] { Nav::Panel()->Close(); },
+         {"[PanelManager] : Closing Panel: Game", "[PanelManager] : Panel Closed: Game"}},
+        {[] { Nav::Overlay()->Open("Note"); }, {"[OverlayManager] : Opening Overlay: Note"}},
+        {[] { Nav::Overlay()->Close(); },
+         {"[OverlayManager] : Closing Overlay: Note", "[OverlayManager] : Overlay Closed: Note"}},
+        {[] { Nav::Popup()->Register("A", Queue); }, {"[PopupManager] : REGISTER POPUP: PopupParams"}},
+        {[] { Nav::Popup()->Close(); }, {"[PopupManager] : Closing..."}},
+        {[] { Nav::Popup()->Restore("A"); }, {"[PopupManager] : REGISTER POPUP FOR RESTORE: PopupParams"}},
+        {[] { Nav::Popup()->CloseNow("A"); }, {"[PopupManager] : Closing Now!"}},
+        {[] { Nav::Popup()->Register(AsyncPopupParams{{"Async", Queue}, 5}); },
+         {"[PopupManager] : REGISTER POPUP: AsyncPopupParams", "[OverlayManager] : Opening Overlay: LoadingOverlay"}},
+    };
+    ZephyrLog::ZepLog::IsDebugModeOn = true;
+    for (const Step& step : steps) {
+        const std::size_t before = debugLines().size();
+        step.act();
+        world.Advance(1s);
+        std::vector<std::string> logged;
+        for (const std::string& line : debugLines() | std::views::drop(before))
+            logged.push_back(line.substr(std::string_view{"[DEBUG] "}.size()));
+        EXPECT_EQ(logged, step.logged);
+    }
+    ZephyrLog::ZepLog::IsDebugModeOn = false;
 }
 
 } // namespace

@@ -35,14 +35,29 @@ void TestTracker::Answer(const std::string& path, Reply reply) {
     _answers[path] = std::move(reply);
 }
 
+void TestTracker::Echo(int status) {
+    const std::lock_guard lock{_mutex};
+    _echoStatus = status;
+}
+
 void TestTracker::Recover() {
     const std::lock_guard lock{_mutex};
     _answers.clear();
+    _echoStatus.reset();
 }
 
 TestTracker::Reply TestTracker::Serve(const HttpsServer::Request& request) {
     const std::lock_guard lock{_mutex};
     const std::string path = PathOf(request);
+    if (_echoStatus) {
+        std::string decoded;
+        nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+        for (const auto& [name, value] : request.form) {
+            decoded += (decoded.empty() ? "" : "&") + name + "=" + value;
+            fields[name] = value;
+        }
+        return {*_echoStatus, request.body + "\n" + decoded + "\n" + fields.dump()};
+    }
     for (const std::string& scripted : {path, std::string{EveryPath}}) {
         if (_answers.contains(scripted))
             return _answers.at(scripted);

@@ -3,6 +3,7 @@
 #include "support/https_server.hpp"
 
 #include <mutex>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +31,9 @@ public:
     void SetHandshake(const nlohmann::json& members);
     /// Gives this reply from now on, and accepts nothing, until `Recover`.
     void Answer(const std::string& path, Reply reply);
+    /// Refuses every request from now on, until `Recover`, with a reply that repeats the request three ways: the body
+    /// as sent, its fields decoded, and those in a JSON object.
+    void Echo(int status);
     void Recover();
 
     /// In order of arrival.
@@ -45,6 +49,7 @@ private:
     mutable std::mutex _mutex;
     nlohmann::json _handshake{{"ServerReturnCode", 0}, {"playerId", PlayerId}};
     std::map<std::string, Reply> _answers;
+    std::optional<int> _echoStatus;
     std::map<std::string, std::vector<Form>> _accepted;
     /// Last, so that its threads end before what they use.
     HttpsServer _server;

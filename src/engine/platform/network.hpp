@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct Response {
 };
 
 inline constexpr int FailedPing = -1;
+
+/// A name or value as the form carries it: every byte but the unreserved ones percent-encoded, a space as %20.
+std::string Escape(std::string_view text);
 
 Reachability CurrentReachability();
 Operation<Response> Post(const Request& request);

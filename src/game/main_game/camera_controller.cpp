@@ -1,5 +1,6 @@
 #include "game/main_game/camera_controller.hpp"
 
+#include "engine/log/log.hpp"
 #include "engine/platform/input.hpp"
 #include "game/main_game/red_light_green_light_level_behaviour.hpp"
 
@@ -16,6 +17,8 @@ Routine CameraController::Introduce() {
 void CameraController::OnUpdate() {
     if (!Input::WasPressed(Key::C))
         return;
+    if (_followCams.empty())
+        return Log::Warning("CameraController has no follow camera to switch to.");
     _followCamInUse = (_followCamInUse + 1) % _followCams.size();
     for (const Ref<VirtualCamera>& camera : _followCams)
         camera->SetEnabled(camera == _followCams[_followCamInUse]);

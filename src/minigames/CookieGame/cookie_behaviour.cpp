@@ -1,5 +1,6 @@
 #include "minigames/CookieGame/cookie_behaviour.hpp"
 
+#include "engine/log/log.hpp"
 #include "engine/platform/input.hpp"
 #include "game/flow/in_game_controller.hpp"
 #include "game/tutorials/tutorial_controller.hpp"
@@ -49,6 +50,8 @@ void CookieBehaviour::StartGame() {
 
     for (const Ref<CookieData>& shape : _cookieDatas)
         shape->Object().SetActive(false);
+    if (_cookieDatas.empty())
+        return Log::Error("CookieBehaviour has no cookie shape to present.");
     _cookieData = _cookieDatas[static_cast<std::size_t>(Random().Int(0, static_cast<int>(_cookieDatas.size())))];
     _cookieData->Object().SetActive(true);
     _tongueCam->follow = Object();

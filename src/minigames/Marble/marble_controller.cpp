@@ -1,5 +1,6 @@
 #include "minigames/Marble/marble_controller.hpp"
 
+#include "engine/log/log.hpp"
 #include "engine/render/renderer.hpp"
 #include "minigames/Marble/camera_controller.hpp"
 #include "minigames/Marble/ground_behaviours.hpp"
@@ -56,6 +57,8 @@ void MarbleController::GetInPosition() {
 }
 
 void MarbleController::OnHandReady() {
+    if (_marbles.empty())
+        return Log::Error(fmt::format("{} has no marble left to take in hand.", Object().Name()));
     ShowHand(true);
     for (std::size_t index = _marbles.size() - 1; index >= 1 && index < _marbles.size(); --index)
         Tween::Move(_marbles[index]->Object(), _marbles[index - 1]->Object().Position(), LineMoveSeconds);

@@ -44,6 +44,8 @@ void MatchGameController::Init() {
         return Log::Error("Cookie data çift değil.");
     const std::size_t pairs = _cookieBehaviours.size() / 2;
     Log::Info(fmt::format("Count : {}", pairs));
+    if (_cookieDatas.size() < pairs)
+        return Log::Error(fmt::format("{} shapes cannot fill {} pairs.", _cookieDatas.size(), pairs));
 
     ListExtensions::Shuffle(_cookieDatas);
     std::vector<CookieData> records = ListExtensions::Subset(_cookieDatas, 0, static_cast<int>(pairs));

@@ -1,7 +1,10 @@
 #include "minigames/ShootVictims/shoot_victims_projectile_controller.hpp"
 
+#include "engine/log/log.hpp"
 #include "minigames/ShootVictims/shoot_victims_enemy_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_watcher_controller.hpp"
+
+#include <fmt/format.h>
 
 namespace Game::Minigames::ShootVictims::Controller {
 
@@ -18,6 +21,10 @@ void ShootVictimsProjectileController::OnDisable() {
 void ShootVictimsProjectileController::MarkTargets() {
     std::vector<Ref<ShootVictimsEnemyController>> nearby = Scene::FindAll<ShootVictimsEnemyController>();
     std::erase_if(nearby, [](const auto& runner) { return runner->IsWinnerCharacter || runner->IsDead; });
+    if (_distanceIncludeCount < 0) {
+        Log::Error(fmt::format("A red light cannot take {} victims: it takes none.", _distanceIncludeCount));
+        _distanceIncludeCount = 0;
+    }
     _distanceIncludeCount = std::min(_distanceIncludeCount, static_cast<int>(nearby.size()));
     const Vec3 origin = _distanceCheckOrigin->Position();
     std::ranges::stable_sort(nearby, {}, [&](const auto& runner) {

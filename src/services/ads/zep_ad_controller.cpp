@@ -4,6 +4,8 @@
 #include "core/internet_connection_controller.hpp"
 #include "engine/platform/preferences.hpp"
 
+#include <limits>
+
 #include <fmt/format.h>
 
 using namespace Engine;
@@ -126,7 +128,10 @@ void ZepAdController::OnAdFinished(AdFormat format, AdUserResult result) {
         _currentInterstitialCooldown = _interstitialCooldown->Value();
         _interstitialLastShownAt = Date::UtcNow();
         _nextInterstitialDate = _interstitialLastShownAt + std::chrono::seconds{_currentInterstitialCooldown};
-        SetShownInterstitialCount(ShownInterstitialCount() + 1);
+        if (const int shown = ShownInterstitialCount(); shown < std::numeric_limits<int>::max())
+            SetShownInterstitialCount(shown + 1);
+        else
+            _log.Warning(fmt::format("{} stays at its largest, {}", ShownInterstitialCountKey, shown));
         _log.Info("Next time interstitial will be watched: " + _nextInterstitialDate.ToString());
     }
     AdFinished.Raise(format, result);

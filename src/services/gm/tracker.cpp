@@ -3,6 +3,10 @@
 #include "core/zep_log.hpp"
 #include "services/gm/zep_gm.hpp"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include <fmt/format.h>
 
 using namespace Engine;
@@ -12,15 +16,33 @@ namespace {
 
 const ZephyrLog::ZepLog Log{"ZepGmHelper", ZephyrLog::DebugLevels::Info};
 
-/// Error pages often repeat the request.
-std::string WithoutSecret(std::string_view text) {
+/// The secret as a reply can repeat it: as the form sent it, as the tracker decoded it, and written into JSON. The
+/// longest first, so that a form that holds another is masked whole.
+std::vector<std::string> FormsOfSecret() {
     const std::string secret = ZepGm::Config() ? ZepGm::Config()->SecretKey() : "";
+    if (secret.empty())
+        return {};
+    const std::string json = Json(secret).dump(-1, ' ', false, Json::error_handler_t::replace);
+    std::vector<std::string> forms{secret, Network::Escape(secret), json.substr(1, json.size() - 2)};
+    std::ranges::sort(forms, std::ranges::greater{}, &std::string::size);
+    return forms;
+}
+
+std::string Masked(std::string_view text, std::string_view secret) {
     std::string shown;
-    for (std::size_t at = 0; !secret.empty() && (at = text.find(secret)) != std::string_view::npos;) {
+    for (std::size_t at = 0; (at = text.find(secret)) != std::string_view::npos;) {
         shown.append(text.substr(0, at)).append("***");
         text.remove_prefix(at + secret.size());
     }
     return shown.append(text);
+}
+
+/// Error pages often repeat the request.
+std::string WithoutSecret(std::string_view text) {
+    std::string shown{text};
+    for (const std::string& form : FormsOfSecret())
+        shown = Masked(shown, form);
+    return shown;
 }
 
 } // namespace

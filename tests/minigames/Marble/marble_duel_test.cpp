@@ -1,14 +1,11 @@
-#include "app/boot_scene.hpp"
-#include "engine/platform/preferences.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/flow/level_behaviour.hpp"
 #include "minigames/Marble/ground_behaviours.hpp"
 #include "minigames/Marble/marble_controller.hpp"
 #include "minigames/Marble/marble_game_level_behaviour.hpp"
+#include "support/one_level_road.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
-
-#include <nlohmann/json.hpp>
 
 using namespace Engine;
 using namespace Game::Minigames::MarbleGame::Scripts;
@@ -26,7 +23,7 @@ struct Listener : Tracked {};
 /// The shipped game on a road of this level alone, once the duel is on the screen.
 class MarbleDuel : public testing::Test {
 protected:
-    MarbleDuel() : world(Plan(folder)) {
+    MarbleDuel() : world(OneLevelRoad(folder.Path(), "Marble")) {
         EXPECT_TRUE(world.AdvanceUntil([] { return static_cast<bool>(Scene::Find<MarbleBehaviour>()); }));
         level = Scene::Find<Behaviours::MarbleGameLevelBehaviour>();
         Game::LevelBehaviour::Completed.Add(listener, [this](bool isWon) { results.push_back(isWon); });
@@ -34,14 +31,6 @@ protected:
             (side->Owner() == MarbleOwner::Player ? player : opponent) = side;
         // The duel has begun once the opponent holds its first marble.
         EXPECT_TRUE(world.AdvanceUntil([&] { return static_cast<bool>(opponent->CurrentMarble); }, 30s));
-    }
-
-    static LaunchPlan Plan(const TemporaryFolder& folder) {
-        LaunchPlan plan = App::MakeLaunchPlan(App::Settings::Load(), folder.Path(), 1);
-        const nlohmann::json settings{{"sequentialGameOrder", "Marble"}, {"isChooseSideEnabled", false}};
-        plan.beforeScene.insert(plan.beforeScene.begin(),
-                                {Owner::Process(), [settings] { Preferences::SetText("settings", settings.dump()); }});
-        return plan;
     }
 
     static std::vector<Ref<MarbleBehaviour>> MarblesOf(MarbleOwner owner) {
@@ -181,6 +170,16 @@ TEST_F(MarbleDuel, ADragThatBeganBeforeTheMarbleWasInTheHandDoesNotThrowIt) {
     marble->OnPointerDown({540, 500});
     marble->OnPointerUp();
     EXPECT_EQ(throws, 1);
+}
+
+TEST_F(MarbleDuel, ASideWithNoMarbleLeftRefusesToTakeOneInHand) {
+    const int left = opponent->MarblesLeft();
+    for (int call = 0; call <= left; ++call)
+        opponent->GetInPosition();
+    world.Advance(100ms);
+    EXPECT_EQ(opponent->MarblesLeft(), 0);
+    EXPECT_THAT(world.Logged(Log::Channel::Error),
+                testing::Contains(testing::HasSubstr("has no marble left to take in hand.")));
 }
 
 } // namespace

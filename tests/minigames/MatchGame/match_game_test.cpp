@@ -80,6 +80,12 @@ protected:
     OddBoard() : Board(3) {}
 };
 
+/// More pairs than there are shapes.
+class CrowdedBoard : public Board {
+protected:
+    CrowdedBoard() : Board(2 * static_cast<int>(BiscuitRecords().size()) + 2) {}
+};
+
 TEST_F(MatchBoard, DealsEachShapeOnExactlyTwoTilesAndShowsThemForASecond) {
     controller->Init();
     world.Advance(600ms);
@@ -163,6 +169,14 @@ TEST_F(OddBoard, IsLeftUndealt) {
     world.Advance(1500ms);
     EXPECT_FALSE(controller->IsCanInput);
     EXPECT_FALSE(tiles[0]->CurrentCookie());
+}
+
+TEST_F(CrowdedBoard, IsLeftUndealtLikeAnOddOne) {
+    controller->Init();
+    EXPECT_THAT(world.Logged(Log::Channel::Error), testing::Contains("5 shapes cannot fill 6 pairs."));
+    world.Advance(1500ms);
+    EXPECT_FALSE(controller->IsCanInput);
+    EXPECT_TRUE(std::ranges::none_of(tiles, [](const auto& tile) { return static_cast<bool>(tile->CurrentCookie()); }));
 }
 
 TEST(MatchTimer, ShowsMinutesAndSecondsAndZeroAtTheEnd) {

@@ -1,8 +1,11 @@
+#include "core/zep_log.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/time/time.hpp"
 #include "services/ads/ads_fixture.hpp"
 #include "services/gm/session_data.hpp"
 #include "services/gm/zep_gm.hpp"
+
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -127,6 +130,22 @@ TEST_F(AdFlows, AnInterstitialPausesTheGameAndItsCooldownRunsFromTheDismissal) {
     EXPECT_EQ(Ads().StartInterstitial(), "OnCooldown");
     world.Advance(2s);
     EXPECT_EQ(Ads().StartInterstitial(), "AdStarted");
+}
+
+TEST_F(AdFlows, AStoredCountOfInterstitialsAtItsLargestStaysThereWithAWarning) {
+    ZephyrLog::ZepLog::IsDebugModeOn = true;
+    Preferences::SetInt("gmShownInterstitialCount", std::numeric_limits<int>::max());
+    AddAds();
+    world.Advance(121s);
+    Heard();
+    ASSERT_EQ(Ads().StartInterstitial(), "AdStarted");
+    world.Advance(40s);
+    Tap(FinalCloseName);
+    world.Advance(1s);
+    EXPECT_THAT(Heard(), ElementsAre("started", "Watched"));
+    EXPECT_EQ(Preferences::GetInt("gmShownInterstitialCount"), std::numeric_limits<int>::max());
+    EXPECT_THAT(world.Logged(Log::Channel::Warning),
+                testing::Contains("[ZepAdController] : gmShownInterstitialCount stays at its largest, 2147483647"));
 }
 
 TEST_F(AdFlows, ALateRemoteCooldownCountsFromTheStart) {

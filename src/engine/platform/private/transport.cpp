@@ -30,12 +30,9 @@ std::string Adopt(char* text) {
 }
 
 std::string Encode(const Network::Form& form) {
-    const auto escape = [](const std::string& text) {
-        return Adopt(curl_easy_escape(nullptr, text.c_str(), static_cast<int>(text.size())));
-    };
     std::string body;
     for (const auto& [name, value] : form)
-        body += fmt::format("{}{}={}", body.empty() ? "" : "&", escape(name), escape(value));
+        body += fmt::format("{}{}={}", body.empty() ? "" : "&", Network::Escape(name), Network::Escape(value));
     return body;
 }
 
@@ -60,6 +57,12 @@ int PingMilliseconds(CURL* handle, CURLcode result, std::chrono::steady_clock::d
 }
 
 } // namespace
+
+std::string Network::Escape(std::string_view text) {
+    if (text.empty())
+        return {}; // curl would measure a length of 0 itself.
+    return Adopt(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+}
 
 struct Transport::Transfer {
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, &curl_slist_free_all};
