@@ -193,6 +193,18 @@ TEST_F(GuardAim, APixelOfDragTurnsTheHandAsFarPerSecondAtAnyFrameRate) {
     }
 }
 
+TEST_F(GuardAim, TheSightRunsOneStepAheadOfTheHand) {
+    for (int frame = 0; frame < 10; ++frame) {
+        const Vec2 before = Turn(*hand);
+        Drag({-6, 3});
+        const Vec2 step = Turn(*hand) - before;
+        ASSERT_GT(glm::length(step), 0.1f);
+        const Vec2 ahead = Turn(*sight) - Turn(*hand);
+        EXPECT_NEAR(ahead.x, step.x, 1e-3f);
+        EXPECT_NEAR(ahead.y, step.y, 1e-3f);
+    }
+}
+
 TEST_F(GuardAim, DraggingFarUpNeverTurnsTheViewOver) {
     const float pitchToSky = Game::ShootVictimsSet.startPitch + 100;
     const int frames = static_cast<int>(pitchToSky / (15 * Game::ShootVictimsSet.turnSpeed / 60));

@@ -48,13 +48,6 @@ TEST_F(Aiming, TurnsByTheDragFromAnglesJustBelowZeroWithoutJumpingToALimit) {
     }
 }
 
-TEST_F(Aiming, TheSightRunsOneStepAheadOfTheHand) {
-    const Vec3 handTurned = aim->TurnedBy(ReadBack({20, 0, 0}), {-2, 1}, 0.1f);
-    const Vec3 sight = aim->TurnedBy(ReadBack(handTurned), {-2, 1}, 0.1f);
-    EXPECT_NEAR(sight.y, -0.4f, 1e-3f);
-    EXPECT_NEAR(sight.x, 19.8f, 1e-3f);
-}
-
 /// A red light lasts until its victims are shot, so the sight must reach every spot where one may stand.
 TEST(ShootVictimsSet, TheSightReachesEveryRunnerShortOfTheLine) {
     const ShootVictimsLayout& set = ShootVictimsSet;
