@@ -90,6 +90,9 @@ void RunHooks(const std::vector<Action>& hooks) {
 
 void Launch(const LaunchPlan& plan) {
     state = {.identifier = plan.identifier, .version = plan.version, .dataFolder = plan.dataFolder};
+    // A clock left over from an earlier launch in this process would run the first frame backwards and hold back
+    // the fixed steps for as long as that launch ran.
+    Time::Restart(Host::Current().Seconds());
     Preferences::Open(plan.dataFolder);
     Random() = RandomStream{plan.seed};
     RunHooks(plan.beforeScene);

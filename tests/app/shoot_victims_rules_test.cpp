@@ -1,9 +1,11 @@
 #include "engine/camera/camera.hpp"
+#include "engine/math/math.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/main_game/projectile.hpp"
 #include "minigames/ShootVictims/shoot_victims_enemy_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_finish_line_behaviour.hpp"
+#include "minigames/ShootVictims/shoot_victims_layout.hpp"
 #include "minigames/ShootVictims/shoot_victims_level_end_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_projectile_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_watcher_controller.hpp"
@@ -139,6 +141,82 @@ TEST_F(ShootVictimsRules, ANegativeCountOfVictimsTakesNoneWithAnError) {
         world.AdvanceUntil([&] { return std::ranges::count(world.Logged(Log::Channel::Error), refusal) == 1; }, 10s));
     EXPECT_TRUE(shooter->EnemiesSelectedAsVictim.empty());
     EXPECT_EQ(shooter->DistanceIncludeCount(), 0);
+}
+
+/// The hand and the sight as the finger turns them, read back frame by frame.
+class GuardAim : public ShootVictimsRules {
+protected:
+    GuardAim() {
+        const Ref<SceneObject> eye = Scene::FindNamed("Eye");
+        hand = eye->FindChild("Hand");
+        sight = eye->FindChild("Sight");
+        world.Press(Thumb);
+        world.Step();
+        // The first movements only tell the press from a drag.
+        Drag(Warmup);
+        Drag(Warmup);
+    }
+    ~GuardAim() override { world.Release(); }
+
+    /// Moves the finger by `pixels` and runs the frame.
+    void Drag(Vec2 pixels) {
+        _finger += pixels;
+        world.MoveTo(_finger);
+        world.Step();
+    }
+
+    static Vec2 Turn(const SceneObject& object) {
+        const Vec3 euler = object.LocalEuler();
+        return {SignedAngle(euler.x), SignedAngle(euler.y)};
+    }
+
+    static constexpr Vec2 Thumb{540, 640};
+    static constexpr Vec2 Warmup{-6, 3};
+    Ref<SceneObject> hand;
+    Ref<SceneObject> sight;
+
+private:
+    Vec2 _finger = Thumb;
+};
+
+TEST_F(GuardAim, APixelOfDragTurnsTheHandAsFarPerSecondAtAnyFrameRate) {
+    // At the game's sixty frames a second, a pixel turns the aim 0.07 degrees.
+    constexpr float DegreesPerPixelAtSixty = 0.07f;
+    const Vec2 drag{-6, 3};
+    for (const double framesPerSecond : {60.0, 30.0}) {
+        world.SetFrameRate(framesPerSecond);
+        for (int frame = 0; frame < 8; ++frame) {
+            const Vec2 before = Turn(*hand);
+            Drag(drag);
+            const Vec2 turned = Turn(*hand) - before;
+            const float expected = DegreesPerPixelAtSixty * 60 / static_cast<float>(framesPerSecond);
+            EXPECT_NEAR(turned.y, drag.x * expected, 1e-3f) << framesPerSecond << " frames a second";
+            EXPECT_NEAR(turned.x, -drag.y * expected, 1e-3f) << framesPerSecond << " frames a second";
+        }
+    }
+}
+
+TEST_F(GuardAim, TheSightRunsOneStepAheadOfTheHand) {
+    for (int frame = 0; frame < 10; ++frame) {
+        const Vec2 before = Turn(*hand);
+        Drag({-6, 3});
+        const Vec2 step = Turn(*hand) - before;
+        ASSERT_GT(glm::length(step), 0.1f);
+        const Vec2 ahead = Turn(*sight) - Turn(*hand);
+        EXPECT_NEAR(ahead.x, step.x, 1e-3f);
+        EXPECT_NEAR(ahead.y, step.y, 1e-3f);
+    }
+}
+
+TEST_F(GuardAim, DraggingFarUpNeverTurnsTheViewOver) {
+    const float pitchToSky = Game::ShootVictimsSet.startPitch + 100;
+    const int frames = static_cast<int>(pitchToSky / (15 * Game::ShootVictimsSet.turnSpeed / 60));
+    for (int frame = 0; frame < frames; ++frame) {
+        Drag({0, 15});
+        ASSERT_GT(sight->Up().y, 0) << "upside down after " << frame << " frames";
+        ASSERT_GT(sight->Forward().z, 0) << "facing away from the mat after " << frame << " frames";
+    }
+    EXPECT_NEAR(Turn(*sight).x, Game::ShootVictimsSet.pitchLimits.x, 1e-3f);
 }
 
 } // namespace

@@ -18,6 +18,7 @@ class Witness : public Behaviour {
 };
 
 TEST(Application, TellsTheSceneOfEachTurnOfItsLife) {
+    calls.clear();
     {
         World world{{.beforeScene = {[] { calls.emplace_back("before"); }},
                      .scene = [](SceneObject& root) { root.Add<Witness>(); },
@@ -33,7 +34,7 @@ TEST(Application, TellsTheSceneOfEachTurnOfItsLife) {
 TEST(Application, StopsGameTimeButNotRealTimeWhileCovered) {
     World world;
     float ticked = 0;
-    Application::Ticked.Add(Owner::Process(), [&](float seconds) { ticked += seconds; });
+    Application::Ticked.Add(Scene::Create("Listener"), [&](float seconds) { ticked += seconds; });
     Application::SetCovered(true);
     world.Advance(5s);
     Application::SetCovered(false);
@@ -46,11 +47,30 @@ TEST(Application, StopsGameTimeButNotRealTimeWhileCovered) {
     EXPECT_NEAR(ticked, 8.01, 1e-3);
 }
 
+int fixedSteps = 0;
+
+class FixedStepCounter : public Behaviour {
+    void OnFixedUpdate() override { ++fixedSteps; }
+};
+
+TEST(Application, StartsItsClockAfreshAtALaunchAfterAnotherInTheSameProcess) {
+    {
+        World first;
+        Time::SetScale(0.5f);
+        first.Advance(5s);
+    }
+    World second{{.scene = [](SceneObject& root) { root.Add<FixedStepCounter>(); }}};
+    fixedSteps = 0;
+    second.Advance(1s);
+    EXPECT_NEAR(Time::Now(), 1, 0.02);
+    EXPECT_NEAR(fixedSteps, 50, 1) << "one every 0.02 s of game time";
+}
+
 TEST(Pointer, GivesOneGesturePerFrameAndLetsGoWhenFocusIsLost) {
     using enum PointerChange::Kind;
     World world;
     std::vector<PointerChange::Kind> kinds;
-    Input::PointerChanged.Add(Owner::Process(), [&](PointerChange change) { kinds.push_back(change.kind); });
+    Input::PointerChanged.Add(Scene::Create("Listener"), [&](PointerChange change) { kinds.push_back(change.kind); });
     world.Press({1, 1});
     world.MoveTo({2, 2});
     world.MoveTo({3, 3});

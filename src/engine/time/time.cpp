@@ -67,6 +67,15 @@ void SetVerticalSync(bool isOn) {
     isVerticalSyncOn = isOn;
 }
 
+void Restart(double newRealNow) {
+    now = 0;
+    realNow = newRealNow;
+    unsimulated = 0;
+    delta = 0;
+    realDelta = 0;
+    scale = 1;
+}
+
 void BeginFrame(double newRealNow) {
     const double elapsed = newRealNow - realNow;
     const double step = std::min(elapsed, double{LongestStep}) * scale;

@@ -55,6 +55,7 @@ void AddCookieGameDisplay(SceneObject& panel, InGamePanelSlots& slots) {
                            {.bottomTint = Colors::Clear});
     Image& warning = AddPicture(display, WarningPicture(), Spot::Fill(), Colors::White.WithAlpha(0));
     warning.EditStyle().keepsAspect = false;
+    warning.Object().SetName("PressWarning");
 
     UiRect& meter = AddRect(display, "LickMeter", {{0, -300}, {960, 140}, Anchor::Top});
     AddHeading(meter.Object(), "LICK", {{-345, 0}, {250, 120}}, 96, Palette::Sunflower);

@@ -107,6 +107,9 @@ void CountMirelFlockController::PlaceRunners() {
     for (std::size_t index = 0; index < moved; ++index) {
         const std::size_t slot = index < _spawnPositions.size() ? index : 0;
         const Ref<SceneObject>& runner = _flockList[count - 1 - index];
+        // One that fell hangs under the track until the pool takes it back: a slot would pull it across the track.
+        if (runner->Parent().Get() != Object().Parent().Get())
+            continue;
         const auto [placing, isNew] = _placings.try_emplace(runner.Get());
         if (!isNew && placing->second.slot == slot)
             continue;

@@ -14,7 +14,8 @@ struct ShootVictimsLayout {
     /// Degrees down.
     float startPitch = 0;
     Lens lens;
-    float degreesPerPixel = 0;
+    /// Degrees a pixel of drag, times the frame time in seconds: at sixty frames a second a pixel turns 0.07 degrees.
+    float turnSpeed = 0;
     /// Degrees, downwards positive.
     Vec2 pitchLimits;
     /// Degrees either side of straight down the mat.
@@ -28,7 +29,7 @@ inline constexpr ShootVictimsLayout ShootVictimsSet{
     .eye = {0, 5.6f, -11.5f},
     .startPitch = 9,
     .lens = {.fieldOfView = 50, .nearest = 0.1f, .farthest = 500},
-    .degreesPerPixel = 0.07f,
+    .turnSpeed = 4.2f,
     .pitchLimits = {-8, 48},
     .yawLimit = 36,
     .runnerCount = 24,

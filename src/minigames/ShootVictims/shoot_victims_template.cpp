@@ -121,7 +121,7 @@ ShotVictimHandValues AddSight(SceneObject& field, ShootVictimsShooterValues& vic
     victims._distanceCheckOrigin = field.AddChild("TowerFoot", {.at = Set.eye - Vec3{0, Set.eye.y, 0}});
     return {._hand = hand,
             ._cam = sight,
-            ._rotateSpeed = Set.degreesPerPixel,
+            ._rotateSpeed = Set.turnSpeed,
             ._xMinAngle = Set.pitchLimits.x,
             ._xMaxAngle = Set.pitchLimits.y,
             ._yMinAngle = -Set.yawLimit,

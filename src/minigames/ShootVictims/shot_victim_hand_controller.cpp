@@ -31,19 +31,20 @@ void ShotVictimHandController::OnFirstPointerDown() {
     TutorialController::Instance()->StopActiveTutorial();
 }
 
-Vec3 ShotVictimHandController::TurnedBy(Vec3 angles, Vec2 delta) const {
+Vec3 ShotVictimHandController::TurnedBy(Vec3 angles, Vec2 delta, float step) const {
     // The transform gives angles back in [0, 360): a hair left of straight ahead must read as a hair below 0.
-    const float pitch = SignedAngle(angles.x) - delta.y * _rotateSpeed;
-    const float yaw = SignedAngle(angles.y) + delta.x * _rotateSpeed;
+    const float pitch = SignedAngle(angles.x) - delta.y * step;
+    const float yaw = SignedAngle(angles.y) + delta.x * step;
     return {std::clamp(pitch, _xMinAngle, _xMaxAngle), std::clamp(yaw, _yMinAngle, _yMaxAngle), 0};
 }
 
 void ShotVictimHandController::OnDragging(Vec2 /*position*/, Vec2 delta) {
     _xDirection = delta.y;
     _yDirection = delta.x;
-    const Vec3 hand = TurnedBy(_hand->LocalEuler(), delta);
+    const float step = _rotateSpeed * Time::Delta();
+    const Vec3 hand = TurnedBy(_hand->LocalEuler(), delta, step);
     _hand->SetLocalEuler(hand);
-    _cam->SetLocalEuler(TurnedBy(hand, delta));
+    _cam->SetLocalEuler(TurnedBy(hand, delta, step));
 }
 
 } // namespace Game::Minigames::ShootVictims::Scripts::Controllers

@@ -7,9 +7,11 @@ namespace Game::Minigames::ShootVictims::Scripts::Controllers {
 struct ShotVictimHandValues {
     Ref<SceneObject> _hand;
     Ref<SceneObject> _cam;
-    /// Degrees of turn for each screen pixel that the finger drags.
-    float _rotateSpeed = 0.1f;
-    /// Pitch limits in degrees, downwards positive: the aim never tips over the vertical.
+    /// Degrees of turn for each screen pixel that the finger drags, times the frame time in seconds.
+    float _rotateSpeed = 6;
+    /// Pitch limits in degrees, downwards positive. Short of the vertical they keep the view upright: past it the
+    /// transform gives the angles back with the yaw half turned round, so the view turns upside down and the yaw
+    /// limits then throw it from one side to the other every frame.
     float _xMinAngle = -30;
     float _xMaxAngle = 60;
     /// Yaw limits in degrees, both relative to the hand's parent.
@@ -22,8 +24,9 @@ class ShotVictimHandController : public Behaviour, public Wired<ShotVictimHandVa
 public:
     static constexpr const char* HintText = "DRAG TO SHOOT";
 
-    /// The local Euler angles after a drag of `delta` pixels from `angles`, each kept within its limits.
-    Vec3 TurnedBy(Vec3 angles, Vec2 delta) const;
+    /// The local Euler angles after a drag of `delta` pixels from `angles`, at `step` degrees a pixel, each kept within
+    /// its limits.
+    Vec3 TurnedBy(Vec3 angles, Vec2 delta, float step) const;
 
 private:
     void OnCreate() override;

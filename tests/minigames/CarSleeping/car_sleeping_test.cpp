@@ -59,17 +59,34 @@ TEST_F(NightBus, APassengerSleepsOnceTheSprayHasRestedOnThemLongEnoughInAll) {
 }
 
 TEST_F(NightBus, TheCanNeverLeavesItsRectangle) {
-    world.Press({540, 1100});
-    for (const Vec2& corner : {Vec2{0, 0}, Vec2{1080, 2340}, Vec2{0, 2340}, Vec2{1080, 0}}) {
-        for (int frame = 0; frame < 120; ++frame) {
-            world.MoveTo(frame % 2 ? corner : Vec2{540, 1100} + (corner - Vec2{540, 1100}) * 0.5f);
+    // Long enough at the can's speed to cross the whole rectangle, so that each push ends against its edge.
+    constexpr int PushFrames = 90;
+    const Vec2 lower = rig->MinPos();
+    const Vec2 upper = rig->MaxPos();
+    struct Push {
+        Vec2 finger;
+        int axis;
+        float edge;
+    };
+    const Push pushes[] = {{{5, 0}, 0, upper.x},
+                           {{-5, 0}, 0, lower.x}, // right, then left
+                           {{0, 5}, 1, upper.y},
+                           {{0, -5}, 1, lower.y}}; // up, then down
+    Vec2 finger{540, 1100};
+    world.Press(finger);
+    for (const Push& push : pushes) {
+        for (int frame = 0; frame < PushFrames; ++frame) {
+            finger += push.finger;
+            world.MoveTo(finger);
             world.Step();
             const Vec3 can = rig->SprayModel()->LocalPosition();
-            ASSERT_GE(can.x, rig->MinPos().x);
-            ASSERT_LE(can.x, rig->MaxPos().x);
-            ASSERT_GE(can.y, rig->MinPos().y);
-            ASSERT_LE(can.y, rig->MaxPos().y);
+            ASSERT_TRUE(can.x >= lower.x && can.x <= upper.x && can.y >= lower.y && can.y <= upper.y)
+                << "the can at " << can.x << ", " << can.y << " after pushing " << push.finger.x << ", "
+                << push.finger.y << " for " << frame << " frames";
         }
+        const Vec3 can = rig->SprayModel()->LocalPosition();
+        EXPECT_FLOAT_EQ(can[push.axis], push.edge)
+            << "the can never reached the edge pushed into by " << push.finger.x << ", " << push.finger.y;
     }
     world.Release();
 }

@@ -238,6 +238,23 @@ TEST_F(Runners, TakeTheSlotsNewestFirstWhileTheOldestOfSeveralKeepsItsPlace) {
     EXPECT_EQ(oldest.LocalPosition(), slots[0]->LocalPosition()) << "alone, it goes to the first slot";
 }
 
+TEST_F(Runners, ThatFellAreLeftWhereTheyDropWhenTheSlotsChange) {
+    SceneObject& flock = *roster->Object().Parent();
+    Wire(*roster, CountMirelFlockValues{._countText = flock.AddChild("Count").Add<TextRenderer>("", TextFormat{}),
+                                        ._spawnPositions = {flock.AddChild("A", {.at = {0, 0, -1}}),
+                                                            flock.AddChild("B", {.at = {2, 0, -1}})}});
+    SceneObject& faller = Lend();
+    Strike(faller, {Blow::Fall});
+    const Vec3 dropped = faller.Position();
+    // The newcomer takes the first slot and would hand the second to the one that fell.
+    pool->GetCharacter();
+    roster->SortFlock();
+    world.StepFrames(3);
+    ASSERT_NE(faller.Parent().Get(), &flock) << "still hanging under the track";
+    ASSERT_TRUE(IsInCrowd(faller)) << "not yet taken back by the pool";
+    EXPECT_NEAR(glm::distance(Vec2{faller.Position().x, faller.Position().z}, Vec2{dropped.x, dropped.z}), 0, 0.01f);
+}
+
 TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {
     SceneObject& flock = Scene::Create("Crowd");
     auto& input = flock.Add<CountMirelFlockInputBehaviour>(

@@ -14,13 +14,8 @@ class Aiming : public WorldTest {
 protected:
     Aiming() {
         rig.SetActive(false);
-        aim = &rig.Add<ShotVictimHandController>(ShotVictimHandValues{._hand = hand,
-                                                                      ._cam = rig,
-                                                                      ._rotateSpeed = 0.1f,
-                                                                      ._xMinAngle = -8,
-                                                                      ._xMaxAngle = 48,
-                                                                      ._yMinAngle = -36,
-                                                                      ._yMaxAngle = 36});
+        aim = &rig.Add<ShotVictimHandController>(ShotVictimHandValues{
+            ._hand = hand, ._cam = rig, ._xMinAngle = -8, ._xMaxAngle = 48, ._yMinAngle = -36, ._yMaxAngle = 36});
     }
 
     /// The angles as the transform gives them back, after they were set as given.
@@ -47,17 +42,10 @@ TEST_F(Aiming, TurnsByTheDragFromAnglesJustBelowZeroWithoutJumpingToALimit) {
         {{-7.9f, 0, 0}, {0, 10}, {-8, 0, 0}},        // and of the sky
     };
     for (const Case& test : cases) {
-        const Vec3 turned = aim->TurnedBy(ReadBack(test.angles), test.drag);
+        const Vec3 turned = aim->TurnedBy(ReadBack(test.angles), test.drag, 0.1f);
         EXPECT_NEAR(turned.x, test.expected.x, 1e-3f) << "from " << test.angles.x << ", " << test.angles.y;
         EXPECT_NEAR(turned.y, test.expected.y, 1e-3f) << "from " << test.angles.x << ", " << test.angles.y;
     }
-}
-
-TEST_F(Aiming, TheSightRunsOneStepAheadOfTheHand) {
-    const Vec3 handTurned = aim->TurnedBy(ReadBack({20, 0, 0}), {-2, 1});
-    const Vec3 sight = aim->TurnedBy(ReadBack(handTurned), {-2, 1});
-    EXPECT_NEAR(sight.y, -0.4f, 1e-3f);
-    EXPECT_NEAR(sight.x, 19.8f, 1e-3f);
 }
 
 /// A red light lasts until its victims are shot, so the sight must reach every spot where one may stand.

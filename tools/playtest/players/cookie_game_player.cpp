@@ -1,3 +1,5 @@
+#include "engine/ui/image.hpp"
+#include "engine/ui/ui_query.hpp"
 #include "playtest/players.hpp"
 
 namespace Playtest {
@@ -6,8 +8,8 @@ namespace {
 /// Where the thumb rests while it holds the needle: clear of the hint and of the banner.
 const Vec2 NeedleThumb{540, 1100};
 
-/// Licks in circles over the cookie while the meter shows, then holds the needle in presses short enough never to
-/// crack it. To lose, it holds the needle down until the guard has had his say.
+/// Licks in circles over the cookie while the meter shows, then holds the needle in presses that it lets go of once the
+/// red warning has come up well. To lose, it holds the needle down until the guard has had his say.
 class CookieGamePlayer : public LevelPlayer {
     void Play(Seat& seat) override {
         if (IsNeedleInHand())
@@ -44,13 +46,23 @@ class CookieGamePlayer : public LevelPlayer {
         }
         if (!seat.wantsToWin)
             return HoldTooLong(seat);
-        // Every press may last at least half a second.
+        // The warning is full just as the press runs out; a steady hand lets go well before.
+        const float nerve = seat.whim.Float(0.35f, 0.65f);
         seat.Press(NeedleThumb);
-        seat.Wait(seat.whim.Float(0.25f, 0.4f));
-        if (++_presses == 12)
+        seat.WaitUntil([nerve] { return WarningShown() >= nerve; }, 5);
+        if (++_presses == 4)
             seat.Shot("trace");
         seat.Release();
         seat.Wait(seat.whim.Float(0.12f, 0.3f));
+    }
+
+    /// How strongly the red edges of the screen show: 0 while they are not there.
+    static float WarningShown() {
+        const Ref<SceneObject> warning = Scene::FindNamed("PressWarning");
+        if (!warning || !UiQuery::IsVisible(*warning))
+            return 0;
+        const Ref<Image> picture = warning->Get<Image>();
+        return picture ? picture->Color().a : 0;
     }
 
     static void HoldTooLong(Seat& seat) {
