@@ -73,6 +73,10 @@ Material FallenMaterial() {
     return {.texture = TextureOf(Face::Dizzy), .wash = Rgba::Hex(0xB4ADA8, 0.88f)};
 }
 
+Material FallenPlayerMaterial() {
+    return {.color = Palette::Sunflower, .texture = TextureOf(Face::Dizzy), .glow = 0.25f};
+}
+
 void AddRagdoll(const Figure& figure, const RagdollLayout& layout) {
     const auto addPart = [&](Bone bone, float limbs, float radius, float height, float middle) -> SceneObject& {
         SceneObject& part = figure[bone].SetLayer(layout.layer);

@@ -53,6 +53,9 @@ AnimatorGraphPtr AimAndFireGraph(float aimSeconds);
 Rgba JerseyColor(int index);
 /// What the fallen look like: bare grey wood.
 Material FallenMaterial();
+/// What the player looks like when fallen: dizzy, but still in sunflower and lit from within a little, so that it is
+/// found at a glance among the grey, under a red light too.
+Material FallenPlayerMaterial();
 
 struct RagdollLayout {
     int layer = 0;

@@ -1,9 +1,12 @@
 #include "app/boot_scene.hpp"
+#include "art/palette.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/ui/label.hpp"
 #include "game/flow/in_game_controller.hpp"
 #include "game/flow/player_data.hpp"
+#include "game/main_game/char_dismemberment_controller.hpp"
 #include "game/main_game/enemy_controller.hpp"
 #include "game/main_game/player_controller.hpp"
 #include "game/main_game/projectile.hpp"
@@ -12,6 +15,7 @@
 #include "game/ui/screens_template.hpp"
 #include "navigation/nav.hpp"
 #include "sdk/ad_mediation/house_ad_templates.hpp"
+#include "support/geometry.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
 
@@ -53,6 +57,12 @@ protected:
         return texts;
     }
 
+    /// The colour that a runner's body shows before light: its own, as far as the wash leaves it.
+    static Rgba ShownColor(const CharController& runner) {
+        const Material& material = runner.Object().GetInChildren<SkinnedRenderer>()->material;
+        return material.color.Mixed(material.wash, material.wash.a).WithAlpha(1);
+    }
+
     TemporaryFolder folder;
     World world;
 };
@@ -63,13 +73,31 @@ TEST_F(MainGameRules, ARunnerShotTwiceFallsAndIsAnnouncedOnce) {
     ASSERT_GE(projectiles.size(), 2u);
     ASSERT_TRUE(bot);
     int deaths = 0;
-    Projectile::OnCharacterDead.Add(Owner::Process(), [&] { ++deaths; });
+    // Owned by the bot, so that the handler goes with this test's scene.
+    Projectile::OnCharacterDead.Add(bot, [&] { ++deaths; });
 
     projectiles[0]->MoveTargetObject(bot, 0.2f, true);
     projectiles[1]->MoveTargetObject(bot, 0.25f, true);
     world.Advance(1s);
     EXPECT_EQ(deaths, 1);
     EXPECT_TRUE(bot->IsDead);
+}
+
+TEST_F(MainGameRules, ThePlayerDownForGoodStaysInSunflowerAmongTheGreyFallen) {
+    const Ref<EnemyController> bot = Scene::Find<EnemyController>();
+    const Ref<PlayerController> player = Scene::Find<PlayerController>();
+    const std::vector<Ref<Projectile>> projectiles = Scene::FindAll<Projectile>(Inactive::Include);
+    ASSERT_TRUE(bot && player && !projectiles.empty());
+    projectiles.front()->MoveTargetObject(bot, 0.2f, true);
+    for (int limb = 0; limb < 4; ++limb)
+        player->Object().Get<CharDismembermentController>()->RandomDismember();
+    world.Advance(1s);
+
+    ASSERT_TRUE(player->IsDead);
+    ASSERT_TRUE(bot->IsDead);
+    EXPECT_THAT(ShownColor(*player), LooksLike(Art::Palette::Sunflower));
+    const Rgba gap = ShownColor(*player) - ShownColor(*bot);
+    EXPECT_GT(std::hypot(gap.r, gap.g, gap.b), 0.4f) << "the bot lies in grey";
 }
 
 TEST_F(MainGameRules, DisablingThePlayerStopsOnlyTheLevelsTweens) {

@@ -128,8 +128,9 @@ PlayerController& AddPlayer(SceneObject& parent, Vec3 at) {
         AddMesh(figure[Bone::Head], "Hat", HelmetShape(), {.at = HeadCenter + Vec3{0, 0.1f, -0.02f}}, {.gloss = 0.8f});
     hat.castsShadow = false;
     hat.SetEnabled(false);
-    auto& player =
-        runner.Add<PlayerController>(BuildRunnerAround(runner, figure), PlayerValues{hat.Object(), ShieldSeconds});
+    CharValues values = BuildRunnerAround(runner, figure);
+    values._grayOutMaterial = FallenPlayerMaterial();
+    auto& player = runner.Add<PlayerController>(std::move(values), PlayerValues{hat.Object(), ShieldSeconds});
     runner.Add<TailAnimatorBehaviour>();
     AddLimbs(runner, figure);
     AddTemper(player);

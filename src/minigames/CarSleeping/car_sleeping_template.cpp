@@ -31,25 +31,33 @@ constexpr float FrontRowZ = 0;
 constexpr float BackRowZ = -2.7f;
 constexpr Rgba Tin = Rgba::Hex(0xF4D06F);
 
+/// Awake, every passenger sits back against the seat, so that the body left limp stays there: it slumps into the
+/// seat, the head rolls aside onto the seat back, and nobody folds forward into their lap.
+constexpr float LeanBackDegrees = 9;
+
 /// The seated poses that "Type" picks.
 AnimatorGraphPtr SeatedGraph() {
-    const std::array<ClipPtr, 4> poses{
-        Clips::Sit(),
-        Clips::Make({3.1f},
-                    [](Pose& pose, float phase) {
-                        pose.Hips({0, -0.17f, 0}).Legs(84, 78, 6).Arm(Left, 40, 20, 120).Arm(Right, 40, 20, 120);
-                        pose.Spine({2 * Wave(phase), 0, 0}).Head({-6, 18, 0});
-                    }),
-        Clips::Make({2.7f},
-                    [](Pose& pose, float phase) {
-                        pose.Hips({0, -0.17f, 0}).Legs(84, 78, 10).Arm(Left, 20, 10, 30).Arm(Right, 110, 8, 120);
-                        pose.Spine({8, 0, 0}).Head({14 + 2 * Wave(phase), 0, 0});
-                    }),
-        Clips::Make({2.2f},
-                    [](Pose& pose, float phase) {
-                        pose.Hips({0, -0.17f, 0}).Leg(Left, 84, 78, 4).Leg(Right, 70, 95, 14).Arms(15, 30, 70);
-                        pose.Spine({-4, 0, 3 * Wave(phase)}).Head({-10, -16, 0});
-                    }),
+    const auto seated = [](float seconds, std::function<void(Pose&, float)> write) {
+        return Clips::Make({seconds}, [write = std::move(write)](Pose& pose, float phase) {
+            pose.Hips({0, -0.17f, 0});
+            write(pose, phase);
+        });
+    };
+    const std::array<ClipPtr, 3> poses{
+        seated(2.4f,
+               [](Pose& pose, float phase) {
+                   pose.Legs(84, 78, 6).Arms(22, 8, 48).Spine({1.5f * Wave(phase) - LeanBackDegrees, 0, 0});
+               }),
+        seated(3.1f,
+               [](Pose& pose, float phase) {
+                   pose.Legs(84, 78, 6).Arm(Left, 40, 20, 120).Arm(Right, 40, 20, 120);
+                   pose.Spine({2 * Wave(phase) - LeanBackDegrees, 0, 0}).Head({-6 + LeanBackDegrees, 18, 0});
+               }),
+        seated(2.2f,
+               [](Pose& pose, float phase) {
+                   pose.Leg(Left, 84, 78, 4).Leg(Right, 70, 95, 14).Arms(5, 30, 70);
+                   pose.Spine({-8 - LeanBackDegrees, 0, 3 * Wave(phase)}).Head({-6 + LeanBackDegrees, -16, 0});
+               }),
     };
     AnimatorLayer layer;
     for (std::size_t type = 0; type < poses.size(); ++type) {
@@ -111,10 +119,15 @@ void AddBus(SceneObject& root) {
     passing.Add<PassingLights>();
 }
 
+/// The seat back ends below a seated passenger's head, which a sleeper rests on its top.
+constexpr float SeatBackHeight = 0.6f;
+constexpr float SeatBackMiddle = 0.65f;
+
 Shape SeatShape(float width) {
     return Shape{}
         .Add(RoundedBox({width, 0.14f, 0.5f}, 0.06f), Palette::Coral, {.at = {0, 0.36f, 0}})
-        .Add(RoundedBox({width, 0.75f, 0.12f}, 0.06f), Palette::Coral, {.at = {0, 0.75f, -0.28f}, .turn = {-8, 0, 0}})
+        .Add(RoundedBox({width, SeatBackHeight, 0.12f}, 0.06f), Palette::Coral,
+             {.at = {0, SeatBackMiddle, -0.28f}, .turn = {-8, 0, 0}})
         .Add(RoundedBox({width - 0.1f, 0.05f, 0.45f}, 0.02f), Palette::Cream, {.at = {0, 0.44f, 0.02f}})
         .Add(Cylinder(0.05f, 0.32f, 0.01f, 8), Palette::Navy, {.at = {0, 0.16f, 0}});
 }
@@ -132,7 +145,7 @@ Ref<CarSleepingEnemyBehaviour> AddPassenger(SceneObject& row, const Passenger& p
     seat.AddChild("SeatBody").SetLayer(Layers::Ground).Add<BoxCollider>(Vec3{0.62f, 0.14f, 0.5f}, Vec3{0, 0.36f, 0});
     seat.AddChild("SeatBackBody")
         .SetLayer(Layers::Ground)
-        .Add<BoxCollider>(Vec3{0.62f, 0.75f, 0.12f}, Vec3{0, 0.75f, -0.3f});
+        .Add<BoxCollider>(Vec3{0.62f, SeatBackHeight, 0.12f}, Vec3{0, SeatBackMiddle, -0.3f});
     const Figure figure = AddFigure(seat, {.color = passenger.color, .face = passenger.awake, .graph = SeatedGraph()},
                                     {.at = {0, 0, 0.08f}});
     AddRagdoll(figure,
@@ -166,6 +179,19 @@ void AddCan(SceneObject& rig, SprayerValues& values) {
                      .Add(Dome(0.05f, 14), Palette::Mint, {.at = {0, 0.1f, 0}})
                      .Add(RoundedBox({0.03f, 0.03f, 0.04f}, 0.01f), Palette::Ink, {.at = {0, 0.15f, 0.015f}});
     AddMesh(can, "Can", body, {}, {.gloss = 0.6f, .takesFog = false});
+    // The player's own right hand holds it from behind, a finger on the button, the sunflower sleeve running out of
+    // the bottom of the view: it is the player who sprays, and the hand goes wherever the can is moved.
+    constexpr Vec3 Wrist{0.05f, -0.08f, -0.05f};
+    constexpr Vec3 Elbow{0.42f, -0.75f, -0.55f};
+    const Vec3 cuffEnd = Wrist + Normalized(Elbow - Wrist) * 0.04f;
+    const Shape hand =
+        Shape{}
+            .Add(Rod(cuffEnd, Elbow, 0.068f, 12), Palette::Sunflower)
+            .Add(Rod(Wrist, cuffEnd, 0.082f, 12), Palette::Cream)
+            .Add(Sphere(0.066f, 12), Palette::Wood, {.at = {0.025f, -0.02f, -0.04f}, .scale = {1.1f, 1.3f, 0.9f}})
+            .Add(Rod({-0.005f, 0.005f, -0.06f}, {-0.05f, 0.04f, -0.035f}, 0.021f), Palette::Wood)
+            .Add(Rod({0.02f, 0.07f, -0.05f}, {0.005f, 0.165f, -0.005f}, 0.02f), Palette::Wood);
+    AddMesh(can, "Hand", hand, {}, {.takesFog = false}).castsShadow = false;
     // The mist crosses the middle of the view a little right of the passenger in front, wherever the can is moved.
     constexpr Vec3 NozzleAt{0, 0.15f, 0.04f};
     constexpr Vec3 Aim{0.3f, 0.1f, 3.4f};
@@ -210,11 +236,11 @@ void CarSleepingTemplate(SceneObject& root) {
     SceneObject& back = root.AddChild("BackRow", {.at = {0, 0, BackRowZ}});
     SleepRowsValues rows{._firstIsFront = true};
     for (const Passenger& passenger :
-         {Passenger{-0.72f, 1, Palette::Sky, Face::Smug}, Passenger{0.72f, 2, Palette::Mint, Face::Smile}})
+         {Passenger{-0.72f, 1, Palette::Sky, Face::Smug}, Passenger{0.72f, 0, Palette::Mint, Face::Smile}})
         rows._frontSeatEnemies.push_back(AddPassenger(front, passenger, true));
     for (const Passenger& passenger :
-         {Passenger{-0.72f, 3, Palette::Violet, Face::Stern}, Passenger{0, 0, Palette::Coral, Face::Worried},
-          Passenger{0.72f, 1, Palette::Sunflower, Face::Smile}})
+         {Passenger{-0.72f, 2, Palette::Violet, Face::Stern}, Passenger{0, 0, Palette::Coral, Face::Worried},
+          Passenger{0.72f, 1, JerseyColor(4), Face::Smile}})
         rows._backSeatEnemies.push_back(AddPassenger(back, passenger, false));
 
     VirtualCamera& camera =
@@ -227,7 +253,8 @@ void CarSleepingTemplate(SceneObject& root) {
         return std::ref(view);
     };
     SceneObject& frontSeat = addView("FrontSeatView", {0, 2.0f, 3.3f}, FrontRowZ);
-    SceneObject& backSeat = addView("BackSeatView", {0, 2.15f, 0.9f}, BackRowZ);
+    // Behind the front row, so that its sleepers, slumped back, do not fill the view of the back row.
+    SceneObject& backSeat = addView("BackSeatView", {0, 2.2f, -0.3f}, BackRowZ);
     SprayerValues sprayer{._playerBackSeatTransform = backSeat, ._playerFrontSeatTransform = frontSeat};
     AddCan(rig, sprayer);
     rig.Add<CarSleepingPlayerBehaviour>(sprayer);

@@ -226,12 +226,14 @@ ReadOut AddReadOut(SceneObject& root, Rgba color, float x, float textX) {
     return {indicator, text};
 }
 
-/// A wooden hand in a sunflower cuff, its palm forward.
+/// The player's wooden hand, its palm forward, in a cream cuff and the sunflower sleeve that runs back towards the
+/// player's eyes.
 Shape MittShape() {
     return Shape{}
         .Add(Capsule(0.11f, 0.3f, 12), Palette::Wood, {.scale = {1, 1, 0.6f}})
         .Add(Capsule(0.04f, 0.14f, 8), Palette::Wood, {.at = {0.11f, -0.01f, 0}, .turn = {0, 0, -35}})
-        .Add(Cylinder(0.13f, 0.16f, 0.04f, 14), Palette::Sunflower, {.at = {0, -0.23f, 0}});
+        .Add(Cylinder(0.13f, 0.12f, 0.04f, 14), Palette::Cream, {.at = {0, -0.21f, 0}})
+        .Add(Rod({0, -0.27f, 0}, {0.1f, -1.1f, -0.1f}, 0.115f, 14), Palette::Sunflower);
 }
 
 struct PlayerSide {
@@ -244,8 +246,8 @@ PlayerSide AddPlayerSide(SceneObject& root) {
     AddLine(side, Pit::PlayerX - 0.5f, MarbleOwner::Player);
     constexpr Vec3 HandAt{Pit::PlayerX + 0.1f, 0.34f, -0.64f};
     SceneObject& hand = root.AddChild("PlayerHand", {.at = HandAt, .turn = {35, 0, 0}});
+    // Shown from the start, so that the first look at the pit finds the player's own hand beside its marbles.
     MeshRenderer& mitt = AddMesh(hand, "Mitt", MittShape());
-    mitt.SetEnabled(false);
     SceneObject& throwPos = root.AddChild("PlayerThrowPos", {.at = {Pit::PlayerX, Pit::MarbleRadius + 0.04f, -0.32f}});
     SceneObject& target =
         root.AddChild("PlayerHandTarget", {.at = HandAt + Vec3{0, -0.06f, 0.42f}, .turn = {70, 0, 0}});
@@ -290,8 +292,9 @@ struct OtherSide {
 OtherSide AddOtherSide(SceneObject& root) {
     SceneObject& side = root.AddChild("OtherGuyMarbles");
     AddLine(side, Pit::OtherGuyX + 0.6f, MarbleOwner::OtherGuy);
-    const Figure figure = AddFigure(root, {.color = Palette::Coral, .face = Face::Smug, .graph = OpponentGraph()},
-                                    {.at = {Pit::OtherGuyX + 0.15f, 0, -0.95f}});
+    const Figure figure =
+        AddFigure(root, {.color = OtherGuyMarbles.glass, .face = Face::Smug, .graph = OpponentGraph()},
+                  {.at = {Pit::OtherGuyX + 0.15f, 0, -0.95f}});
     figure.model->SetName("OtherGuy");
     figure.model->Add<Controllers::AnimationEvents>();
     SceneObject& throwPos =
@@ -351,7 +354,8 @@ DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
     const Lens pit{.fieldOfView = 60, .nearest = 0.15f, .farthest = 120};
     DuelCameras cameras;
     cameras.player = AddCamera(root, {Pit::PlayerX + 0.1f, 2.5f, -3.7f}, {Pit::PlayerX + 0.4f, 0, 3.5f}, {.lens = pit});
-    cameras.guy = AddCamera(root, {-0.1f, 3.1f, -5.6f}, {0.1f, 0.2f, 4.5f}, {.lens = pit});
+    // Over the player's shoulder: the player's hand and marbles in front, the opponent beyond them to the right.
+    cameras.guy = AddCamera(root, {-0.3f, 2.7f, -5.8f}, {0.25f, 0.1f, 4.5f}, {.lens = pit});
     cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});
     cameras.top =
         AddCamera(root, {0, 19.5f, 4.6f}, {0, 0, 5.9f}, {.lens = {.fieldOfView = 45, .nearest = 1, .farthest = 120}});

@@ -1,5 +1,7 @@
 #include "app/boot_scene.hpp"
 #include "art/faces.hpp"
+#include "art/palette.hpp"
+#include "art/skeleton.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
@@ -56,6 +58,36 @@ TEST_F(NightBus, APassengerSleepsOnceTheSprayHasRestedOnThemLongEnoughInAll) {
               Art::TextureOf(Art::Face::Asleep));
     passenger->IncreaseSleepTime(5);
     EXPECT_FLOAT_EQ(passenger->CurrentSleepTime(), 1.5f) << "a sleeper gathers no more spray";
+}
+
+TEST_F(NightBus, SleepersSlumpBackIntoTheirSeatsInsteadOfFoldingIntoTheirLaps) {
+    for (const Ref<CarSleepingEnemyBehaviour>& passenger : passengers)
+        passenger->Sleep();
+    world.Advance(2s);
+    for (const Ref<CarSleepingEnemyBehaviour>& passenger : passengers) {
+        ASSERT_TRUE(passenger);
+        const SceneObject& seat = passenger->Object();
+        const Vec3 head = seat.ToLocal(seat.FindChild("mixamorig:Head")->ToWorld(Art::HeadCenter));
+        const Vec3 hips = seat.ToLocal(seat.FindChild("mixamorig:Hips")->Position());
+        EXPECT_GT(head.y - hips.y, 0.6f) << "the sleeper at " << seat.Position().x << " stays sitting";
+        EXPECT_LT(head.z - hips.z, 0.1f) << "the sleeper at " << seat.Position().x << " leans back, not forward";
+    }
+}
+
+TEST_F(NightBus, OnlyThePlayerWearsSunflowerAndItsSleeveHoldsTheCan) {
+    const auto isSunflower = [](Rgba color) {
+        const Rgba gap = color - Art::Palette::Sunflower;
+        return std::hypot(gap.r, gap.g, gap.b) < 0.2f;
+    };
+    for (const Ref<CarSleepingEnemyBehaviour>& passenger : passengers)
+        EXPECT_FALSE(isSunflower(passenger->Object().GetInChildren<SkinnedRenderer>()->material.color));
+    const auto paints = [](const MeshRenderer& renderer) {
+        const auto& vertices = renderer.mesh->Geometry().vertices;
+        return std::ranges::any_of(vertices,
+                                   [](const auto& vertex) { return vertex.color == Art::Palette::Sunflower; });
+    };
+    EXPECT_TRUE(std::ranges::any_of(rig->SprayModel()->GetAllInChildren<MeshRenderer>(),
+                                    [&](const Ref<MeshRenderer>& renderer) { return paints(*renderer); }));
 }
 
 TEST_F(NightBus, TheCanNeverLeavesItsRectangle) {

@@ -1,3 +1,6 @@
+#include "art/palette.hpp"
+#include "engine/camera/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/flow/level_behaviour.hpp"
 #include "minigames/Marble/ground_behaviours.hpp"
@@ -43,14 +46,13 @@ protected:
     }
 
     /// Lays every marble still at this distance from the wall along z, each in its own place across the pit.
-    static void LayAt(const std::vector<Ref<MarbleBehaviour>>& marbles, float distance) {
+    void LayAt(const std::vector<Ref<MarbleBehaviour>>& marbles, float distance) {
         constexpr float WallZ = 12;
-        static float x = -1.4f;
         for (const Ref<MarbleBehaviour>& marble : marbles) {
             marble->Object().SetParent({});
             marble->Object().Get<RigidBody>()->SetKinematic(true);
-            marble->Object().SetPosition({x, 0.2f, WallZ - distance});
-            x += 0.45f;
+            marble->Object().SetPosition({_nextX, 0.2f, WallZ - distance});
+            _nextX += 0.45f;
         }
     }
 
@@ -61,7 +63,33 @@ protected:
     Ref<MarbleController> player;
     Ref<MarbleController> opponent;
     std::vector<bool> results;
+
+private:
+    /// Where across the pit the next marble is laid; each test starts again at the left, within the wall's breadth.
+    float _nextX = -1.4f;
 };
+
+/// The paint of a marble as the eye takes it in: its glass, which is built first.
+Rgba PaintOf(const MarbleBehaviour& marble) {
+    return marble.Object().GetInChildren<MeshRenderer>()->mesh->Geometry().vertices.front().color;
+}
+
+TEST_F(MarbleDuel, OpensOnThePlayersHandAndSunflowerMarblesBesideAnOpponentInItsOwnColour) {
+    const Ref<SceneObject> hand = Scene::FindNamed("PlayerHand");
+    const Ref<SceneObject> otherGuy = Scene::FindNamed("OtherGuy");
+    ASSERT_TRUE(hand && otherGuy);
+    const Camera& view = *Camera::Main();
+    EXPECT_TRUE(view.Sees(hand->Position()));
+    EXPECT_TRUE(hand->GetInChildren<MeshRenderer>()->IsEnabled()) << "the hand waits for its turn in view";
+    for (const Ref<MarbleBehaviour>& marble : MarblesOf(MarbleOwner::Player)) {
+        EXPECT_TRUE(view.Sees(marble->Object().Position()));
+        EXPECT_EQ(PaintOf(*marble), Art::Palette::Sunflower);
+    }
+    EXPECT_TRUE(view.Sees(otherGuy->Position() + Vec3{0, 1, 0}));
+    const Rgba jersey = otherGuy->Get<SkinnedRenderer>()->material.color;
+    for (const Ref<MarbleBehaviour>& marble : MarblesOf(MarbleOwner::OtherGuy))
+        EXPECT_EQ(PaintOf(*marble), jersey) << "the opponent wears the colour of its own marbles";
+}
 
 TEST_F(MarbleDuel, TheOpponentThrowsFirstAndThePlayerTakesAMarbleOnlyOnItsTurn) {
     EXPECT_EQ(opponent->MarblesLeft(), 2);
