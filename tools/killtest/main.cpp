@@ -1,4 +1,5 @@
 #include "killtest/ledger.hpp"
+#include "killtest/road_ledger.hpp"
 #include "killtest/store.hpp"
 #include "support/process.hpp"
 
@@ -89,6 +90,8 @@ struct Summary {
     /// Killed before it had opened its store.
     int earlyKills = 0;
     int regressions = 0;
+    /// Days and coins in the store that break the promise about the road.
+    int roadFaults = 0;
     std::int64_t lostReports = 0;
     int storeFaults = 0;
     std::vector<std::string> failures;
@@ -108,8 +111,10 @@ private:
     Plan Draw(int round);
     void Play(int round, const Plan& plan);
     std::vector<std::string> Command(const Plan& plan, int round) const;
-    /// Takes a look at the store and the tracker's count; false when the store cannot be read.
-    bool Look(const TestTracker& tracker, bool isAfterKill, const std::string& when);
+    /// Takes a look at the store and the tracker's count; false when the store cannot be read. `started` is the last
+    /// level start that a killed game told of.
+    bool Look(const TestTracker& tracker, bool isAfterKill, const std::string& when,
+              const std::optional<Standing>& started = {});
     void Fail(const std::string& what);
 
     Options _options;
@@ -118,6 +123,7 @@ private:
     std::optional<VirtualDisplay> _display;
     Receipts _receipts;
     Ledger _ledger;
+    RoadLedger _road;
     Summary _summary;
     /// A folder that is used again may have some from before.
     int _damagedStores;
@@ -194,7 +200,8 @@ std::vector<std::string> Harness::Command(const Plan& plan, int round) const {
     const std::string data = _options.dataFolder.string();
     if (plan.isProgram)
         return {_options.program, "--data-dir", data, "--config", config, "--seed", seed, "--window", "270x585"};
-    return {_options.playtest, "road", "--levels", "100000", "--seed", seed, "--data-dir", data, "--config", config};
+    return {_options.playtest, "road", "--levels", "100000", "--seed",       seed,
+            "--data-dir",      data,   "--config", config,   "--tell-starts"};
 }
 
 void Harness::Fail(const std::string& what) {
@@ -202,7 +209,13 @@ void Harness::Fail(const std::string& what) {
     _summary.failures.push_back(what);
 }
 
-bool Harness::Look(const TestTracker& tracker, bool isAfterKill, const std::string& when) {
+std::int64_t StoredNumber(const Entries& entries, const std::string& key) {
+    const auto found = entries.find(key);
+    return found == entries.end() ? 0 : WholeNumber(found->second).value_or(0);
+}
+
+bool Harness::Look(const TestTracker& tracker, bool isAfterKill, const std::string& when,
+                   const std::optional<Standing>& started) {
     const StoreReading store = ReadStore(_options.dataFolder, isAfterKill);
     // Whatever the game has let go of before the reading, the tracker had taken before that.
     _receipts.Take(tracker);
@@ -220,14 +233,21 @@ bool Harness::Look(const TestTracker& tracker, bool isAfterKill, const std::stri
         Fail(fmt::format("{} of \"{}\" lost {}", amount, unit, when));
     }
     for (const std::string& key : LastingValues) {
-        const auto found = store.entries.find(key);
-        const std::int64_t value = found == store.entries.end() ? 0 : WholeNumber(found->second).value_or(0);
+        const std::int64_t value = StoredNumber(store.entries, key);
         std::int64_t& last = _summary.lasting[key];
         if (value < last) {
             ++_summary.regressions;
             Fail(fmt::format("{} fell from {} to {} {}", key, last, value, when));
         }
         last = value;
+    }
+    if (store.entries.contains("PlayerLevel")) {
+        const Standing stored{.day = StoredNumber(store.entries, "PlayerLevel"),
+                              .coins = StoredNumber(store.entries, "CurrencyAmount")};
+        for (const std::string& fault : _road.Check(stored, started)) {
+            ++_summary.roadFaults;
+            Fail(fmt::format("{} {}", fault, when));
+        }
     }
     return true;
 }
@@ -284,7 +304,8 @@ void Harness::Play(int round, const Plan& plan) {
         Fail(fmt::format("{} set its store aside as damaged", what));
         _damagedStores = damaged;
     }
-    isSound = Look(tracker, true, "after the kill") && isSound;
+    const std::optional<Standing> started = plan.isProgram ? std::nullopt : LastStart(game.Output());
+    isSound = Look(tracker, true, "after the kill", started) && isSound;
     _summary.restartsOk += isSound && hasOpened;
     _summary.earlyKills += isSound && !hasOpened;
     if (_options.isVerbose) {
@@ -350,6 +371,7 @@ int main(int argumentCount, char** arguments) {
                                             {"restartsOk", summary.restartsOk},
                                             {"earlyKills", summary.earlyKills},
                                             {"regressions", summary.regressions},
+                                            {"roadFaults", summary.roadFaults},
                                             {"lostReports", summary.lostReports},
                                             {"storeFaults", summary.storeFaults},
                                             {"level", summary.lasting.at("PlayerLevel")},
