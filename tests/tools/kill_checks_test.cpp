@@ -85,13 +85,13 @@ TEST(KillChecks, HoldEachDayToOneAmountOfCoinsAndAKillToTheLastStart) {
     }
 }
 
-TEST(KillChecks, ReadTheLastLevelStartThatWasToldWhole) {
-    EXPECT_FALSE(LastStart("main list: 1 of 18 entries\n").has_value());
-    const std::optional<Standing> last =
-        LastStart("started day 2 with 150 coins\nCookieGame won\nstarted day 3 with 300 coins\nstarted day 4 wi");
-    ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->day, 3);
-    EXPECT_EQ(last->coins, 300);
+TEST(KillChecks, ReadTheLevelStartsThatWereToldWhole) {
+    EXPECT_THAT(ToldStarts("main list: 1 of 18 entries\n"), testing::IsEmpty());
+    const std::vector<Standing> starts =
+        ToldStarts("started day 2 with 150 coins\nCookieGame won\nstarted day 3 with 300 coins\nstarted day 4 wi");
+    ASSERT_EQ(starts.size(), 2);
+    EXPECT_EQ(starts.back().day, 3);
+    EXPECT_EQ(starts.back().coins, 300);
 }
 
 } // namespace

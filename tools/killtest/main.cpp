@@ -40,6 +40,9 @@ const std::vector<std::string> LastingValues{"PlayerLevel", "CurrencyAmount", "g
 
 constexpr auto Secret = "killtest-secret";
 constexpr Seconds LookInterval = 200ms;
+/// How often a round that kills at a level start reads what the playtest has told: the playtest plays a second of the
+/// game in a few milliseconds.
+constexpr Seconds StartWatchInterval = 1ms;
 constexpr Seconds LongestStart = 60s;
 
 struct Options {
@@ -74,6 +77,9 @@ struct Plan {
     bool isProgram = false;
     /// After the start, or, for the program, after it has opened its store.
     Seconds killAfter{};
+    /// For the playtest: killed at once when it has told of this many level starts, instead of after `killAfter`. A
+    /// kill there finds whether the level that went before was kept.
+    int killAtStart = 0;
     /// In order; the first from the start.
     std::vector<Spell> spells;
 };
@@ -179,6 +185,8 @@ Plan Harness::Draw(int round) {
     // Most kills come early, where starting and the first reports are.
     const double share = unit(_random);
     plan.killAfter = Seconds{0.02 + share * share * _options.longestPlay};
+    if (!plan.isProgram && unit(_random) < 0.5)
+        plan.killAtStart = std::uniform_int_distribution{1, 3}(_random);
     // Spread over the time that the program takes to start as well.
     const Seconds span = plan.killAfter + (plan.isProgram ? Seconds{2} : Seconds{});
     const int spells = std::uniform_int_distribution{1, 4}(_random);
@@ -264,15 +272,23 @@ void Harness::Play(int round, const Plan& plan) {
     const Clock::time_point start = Clock::now();
     const auto after = [](Seconds seconds) { return std::chrono::duration_cast<Clock::duration>(seconds); };
     // The program is given time to open its store first, as it is there to show that it always can.
-    Clock::time_point killAt = plan.isProgram ? Clock::time_point::max() : start + after(plan.killAfter);
+    Clock::time_point killAt = plan.isProgram         ? Clock::time_point::max()
+                               : plan.killAtStart > 0 ? start + after(LongestStart)
+                                                      : start + after(plan.killAfter);
     bool hasOpened = false;
     std::size_t spell = 0;
+    Clock::time_point nextLook = start;
     while (!HasEnded(game.Id())) {
         const Clock::time_point now = Clock::now();
         for (; spell < plan.spells.size() && now - start >= plan.spells[spell].from; ++spell)
             Impose(tracker, plan.spells[spell].mood, plan.spells[spell].path);
+        if (plan.killAtStart > 0 && std::ssize(ToldStarts(game.Output())) >= plan.killAtStart)
+            break;
         if (hasOpened) {
-            Look(tracker, false, "while it ran");
+            if (now >= nextLook) {
+                Look(tracker, false, "while it ran");
+                nextLook = now + after(LookInterval);
+            }
         } else if (HoldsFolderLock(game.Id())) {
             // Looked at from the next time on: the lock is taken just before the store is opened.
             hasOpened = true;
@@ -281,7 +297,8 @@ void Harness::Play(int round, const Plan& plan) {
         }
         if (now >= killAt || (!hasOpened && now - start > LongestStart))
             break;
-        std::this_thread::sleep_for(std::min(after(LookInterval), killAt - now));
+        std::this_thread::sleep_for(
+            std::min(after(plan.killAtStart > 0 ? StartWatchInterval : LookInterval), killAt - now));
     }
     const int status = game.Stop(SIGKILL);
     const std::string what = plan.isProgram ? "the program" : "the playtest";
@@ -304,7 +321,8 @@ void Harness::Play(int round, const Plan& plan) {
         Fail(fmt::format("{} set its store aside as damaged", what));
         _damagedStores = damaged;
     }
-    const std::optional<Standing> started = plan.isProgram ? std::nullopt : LastStart(game.Output());
+    const std::vector<Standing> starts = ToldStarts(game.Output());
+    const std::optional<Standing> started = starts.empty() ? std::nullopt : std::optional{starts.back()};
     isSound = Look(tracker, true, "after the kill", started) && isSound;
     _summary.restartsOk += isSound && hasOpened;
     _summary.earlyKills += isSound && !hasOpened;
@@ -312,8 +330,9 @@ void Harness::Play(int round, const Plan& plan) {
         std::vector<std::string> spells;
         for (const Spell& spell : plan.spells | std::views::take(spell))
             spells.push_back(Describe(spell));
-        fmt::print("round {}: {} killed after {:.2f} s{}; tracker {}; level {}, coins {}\n", round, what,
-                   Seconds{Clock::now() - start}.count(), hasOpened ? "" : " before it opened its store",
+        const std::string moment = plan.killAtStart > 0 ? fmt::format(" as level {} started", starts.size()) : "";
+        fmt::print("round {}: {} killed after {:.2f} s{}{}; tracker {}; level {}, coins {}\n", round, what,
+                   Seconds{Clock::now() - start}.count(), moment, hasOpened ? "" : " before it opened its store",
                    fmt::join(spells, ", "), _summary.lasting["PlayerLevel"], _summary.lasting["CurrencyAmount"]);
     }
 }

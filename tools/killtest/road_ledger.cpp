@@ -28,16 +28,16 @@ std::optional<Standing> ReadStart(std::string_view line) {
 
 } // namespace
 
-std::optional<Standing> LastStart(const std::string& output) {
-    std::optional<Standing> last;
+std::vector<Standing> ToldStarts(const std::string& output) {
+    std::vector<Standing> starts;
     std::size_t begin = 0;
     // A line that the kill cut short has not been told.
     for (std::size_t end = output.find('\n'); end != std::string::npos; end = output.find('\n', begin)) {
         if (const std::optional<Standing> start = ReadStart(std::string_view{output}.substr(begin, end - begin)))
-            last = start;
+            starts.push_back(*start);
         begin = end + 1;
     }
-    return last;
+    return starts;
 }
 
 std::vector<std::string> RoadLedger::Check(const Standing& stored, const std::optional<Standing>& started) {

@@ -14,8 +14,8 @@ struct Standing {
     std::int64_t coins = 0;
 };
 
-/// The last level start that a playtest run with `--tell-starts` told of in `output`.
-std::optional<Standing> LastStart(const std::string& output);
+/// The level starts that a playtest run with `--tell-starts` told of in `output`, in order.
+std::vector<Standing> ToldStarts(const std::string& output);
 
 /// Holds the store to what the game promises about the road: a level's coins are stored only with the step to the next
 /// day, and both are kept from the moment that the next level has started. So each day is stored with one amount of
