@@ -21,6 +21,14 @@ namespace {
 
 enum class Ending { Quit, Kill };
 
+const char* NameOf(Ending ending) {
+    return ending == Ending::Quit ? "Quit" : "Kill";
+}
+
+void PrintTo(Ending ending, std::ostream* out) {
+    *out << NameOf(ending);
+}
+
 class LevelRoad : public GameFlow {
 protected:
     /// Plays the running level's reward panel out with the plain reward.
@@ -196,7 +204,7 @@ TEST_P(RestartsAfterAWin, KeepTheWonLevelAndItsCoinsOnceTheNextHasStarted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelRoad, RestartsAfterAWin, testing::Values(Ending::Quit, Ending::Kill),
-                         [](const auto& ending) { return ending.param == Ending::Quit ? "Quit" : "Kill"; });
+                         [](const auto& ending) { return NameOf(ending.param); });
 
 TEST_F(LevelRoad, AKillBetweenTheCoinsAndTheStepOnPlaysTheLevelAgainAndPaysItOnce) {
     RegisterTestLevel("First", true);
