@@ -1,5 +1,7 @@
 #include "game_flow.hpp"
 
+#include <csignal>
+
 #include <unistd.h>
 
 #include "sdk/journal/journal.hpp"
@@ -7,12 +9,25 @@
 #include "support/process.hpp"
 
 using namespace GameFlowTests;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::Ge;
+using testing::Le;
 using testing::Not;
 using ZephyrAd::ZepAdController;
 
 namespace {
+
+enum class Ending { Quit, Kill };
+
+const char* NameOf(Ending ending) {
+    return ending == Ending::Quit ? "Quit" : "Kill";
+}
+
+void PrintTo(Ending ending, std::ostream* out) {
+    *out << NameOf(ending);
+}
 
 class LevelRoad : public GameFlow {
 protected:
@@ -20,6 +35,27 @@ protected:
     void TakeTheBaseReward() {
         ASSERT_TRUE(AwaitPanel(GameContentTypes::GameOverPanel));
         TapButton(DeclineButtonName);
+    }
+
+    /// Launches `road` in a copy of this process, which `play` leads up to its end. Gives the coins that it held then.
+    int CoinsAtTheEnd(Ending ending, const nlohmann::json& road, const std::function<void()>& play) {
+        Process run{[&] {
+            Launch(road);
+            play();
+            std::printf("coins=%d\n", Player().CurrencyAmount());
+            std::fflush(stdout);
+            if (HasFailure())
+                _exit(1);
+            if (ending == Ending::Kill)
+                std::raise(SIGKILL);
+            world.reset();
+            _exit(0);
+        }};
+        const int status = run.Wait();
+        EXPECT_EQ(status, ending == Ending::Kill ? -SIGKILL : 0) << run.Output() << run.Errors();
+        const std::string output = run.Output();
+        const std::size_t coins = output.find("coins=");
+        return coins == std::string::npos ? -1 : std::stoi(output.substr(coins + 6));
     }
 };
 
@@ -147,29 +183,49 @@ TEST_F(LevelRoad, ALevelEndsOnceHoweverOftenItIsAskedTo) {
     EXPECT_THAT(openedPanels, Not(Contains(GameContentTypes::SecondChancePanel)));
 }
 
-TEST_F(LevelRoad, TheLevelAndTheCoinsSurviveARestart) {
+class RestartsAfterAWin : public LevelRoad, public testing::WithParamInterface<Ending> {};
+
+// A kill, unlike a quit, writes nothing on the way out: the store holds what the last frame committed.
+TEST_P(RestartsAfterAWin, KeepTheWonLevelAndItsCoinsOnceTheNextHasStarted) {
     RegisterTestLevel("First", true);
     RegisterTestLevel("Second", std::nullopt);
     const nlohmann::json road{{"sequentialGameOrder", "First,Second"}};
-    Process firstRun{[&] {
-        Launch(road);
+    const int coins = CoinsAtTheEnd(GetParam(), road, [&] {
         EXPECT_EQ(AwaitNextLevel(), "First");
         TakeTheBaseReward();
         EXPECT_EQ(AwaitNextLevel(), "Second");
-        std::printf("coins=%d\n", Player().CurrencyAmount());
-        world.reset();
-        std::fflush(stdout);
-        _exit(HasFailure() ? 1 : 0);
-    }};
-    ASSERT_EQ(firstRun.Wait(), 0) << firstRun.Output() << firstRun.Errors();
-    const std::string output = firstRun.Output();
-    const int coins = std::stoi(output.substr(output.find("coins=") + 6));
+    });
     ASSERT_GE(coins, 100);
 
     Launch(road);
     EXPECT_EQ(AwaitNextLevel(), "Second");
     EXPECT_EQ(Player().PlayerLevel(), 2);
     EXPECT_EQ(Player().CurrencyAmount(), coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelRoad, RestartsAfterAWin, testing::Values(Ending::Quit, Ending::Kill),
+                         [](const auto& ending) { return NameOf(ending.param); });
+
+TEST_F(LevelRoad, AKillBetweenTheCoinsAndTheStepOnPlaysTheLevelAgainAndPaysItOnce) {
+    RegisterTestLevel("First", true);
+    RegisterTestLevel("Second", std::nullopt);
+    const nlohmann::json road{{"sequentialGameOrder", "First,Second"}};
+    CoinsAtTheEnd(Ending::Kill, road, [&] {
+        EXPECT_EQ(AwaitNextLevel(), "First");
+        TakeTheBaseReward();
+        ASSERT_TRUE(world->AdvanceUntil([] { return Player().CurrencyAmount() > 0; }));
+        // The panel waits on game time before the road moves on, while the stats' timer runs on real time.
+        Time::SetScale(0);
+        world->Advance(16s);
+        EXPECT_EQ(Player().PlayerLevel(), 1);
+    });
+
+    Launch(road);
+    EXPECT_EQ(AwaitNextLevel(), "First");
+    EXPECT_EQ(Player().CurrencyAmount(), 0);
+    TakeTheBaseReward();
+    EXPECT_EQ(AwaitNextLevel(), "Second");
+    EXPECT_THAT(Player().CurrencyAmount(), AllOf(Ge(100), Le(199))) << "paid once";
 }
 
 } // namespace

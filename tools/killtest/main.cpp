@@ -1,4 +1,5 @@
 #include "killtest/ledger.hpp"
+#include "killtest/road_ledger.hpp"
 #include "killtest/store.hpp"
 #include "support/process.hpp"
 
@@ -39,6 +40,9 @@ const std::vector<std::string> LastingValues{"PlayerLevel", "CurrencyAmount", "g
 
 constexpr auto Secret = "killtest-secret";
 constexpr Seconds LookInterval = 200ms;
+/// How often a round that kills at a level start reads what the playtest has told: the playtest plays a second of the
+/// game in a few milliseconds.
+constexpr Seconds StartWatchInterval = 1ms;
 constexpr Seconds LongestStart = 60s;
 
 struct Options {
@@ -73,6 +77,9 @@ struct Plan {
     bool isProgram = false;
     /// After the start, or, for the program, after it has opened its store.
     Seconds killAfter{};
+    /// For the playtest: killed at once when it has told of this many level starts, instead of after `killAfter`. A
+    /// kill there finds whether the level that went before was kept.
+    int killAtStart = 0;
     /// In order; the first from the start.
     std::vector<Spell> spells;
 };
@@ -89,6 +96,8 @@ struct Summary {
     /// Killed before it had opened its store.
     int earlyKills = 0;
     int regressions = 0;
+    /// Days and coins in the store that break the promise about the road.
+    int roadFaults = 0;
     std::int64_t lostReports = 0;
     int storeFaults = 0;
     std::vector<std::string> failures;
@@ -108,8 +117,10 @@ private:
     Plan Draw(int round);
     void Play(int round, const Plan& plan);
     std::vector<std::string> Command(const Plan& plan, int round) const;
-    /// Takes a look at the store and the tracker's count; false when the store cannot be read.
-    bool Look(const TestTracker& tracker, bool isAfterKill, const std::string& when);
+    /// Takes a look at the store and the tracker's count; false when the store cannot be read. `started` is the last
+    /// level start that a killed game told of.
+    bool Look(const TestTracker& tracker, bool isAfterKill, const std::string& when,
+              const std::optional<Standing>& started = {});
     void Fail(const std::string& what);
 
     Options _options;
@@ -118,6 +129,7 @@ private:
     std::optional<VirtualDisplay> _display;
     Receipts _receipts;
     Ledger _ledger;
+    RoadLedger _road;
     Summary _summary;
     /// A folder that is used again may have some from before.
     int _damagedStores;
@@ -173,6 +185,8 @@ Plan Harness::Draw(int round) {
     // Most kills come early, where starting and the first reports are.
     const double share = unit(_random);
     plan.killAfter = Seconds{0.02 + share * share * _options.longestPlay};
+    if (!plan.isProgram && unit(_random) < 0.5)
+        plan.killAtStart = std::uniform_int_distribution{1, 3}(_random);
     // Spread over the time that the program takes to start as well.
     const Seconds span = plan.killAfter + (plan.isProgram ? Seconds{2} : Seconds{});
     const int spells = std::uniform_int_distribution{1, 4}(_random);
@@ -194,7 +208,8 @@ std::vector<std::string> Harness::Command(const Plan& plan, int round) const {
     const std::string data = _options.dataFolder.string();
     if (plan.isProgram)
         return {_options.program, "--data-dir", data, "--config", config, "--seed", seed, "--window", "270x585"};
-    return {_options.playtest, "road", "--levels", "100000", "--seed", seed, "--data-dir", data, "--config", config};
+    return {_options.playtest, "road", "--levels", "100000", "--seed",       seed,
+            "--data-dir",      data,   "--config", config,   "--tell-starts"};
 }
 
 void Harness::Fail(const std::string& what) {
@@ -202,7 +217,13 @@ void Harness::Fail(const std::string& what) {
     _summary.failures.push_back(what);
 }
 
-bool Harness::Look(const TestTracker& tracker, bool isAfterKill, const std::string& when) {
+std::int64_t StoredNumber(const Entries& entries, const std::string& key) {
+    const auto found = entries.find(key);
+    return found == entries.end() ? 0 : WholeNumber(found->second).value_or(0);
+}
+
+bool Harness::Look(const TestTracker& tracker, bool isAfterKill, const std::string& when,
+                   const std::optional<Standing>& started) {
     const StoreReading store = ReadStore(_options.dataFolder, isAfterKill);
     // Whatever the game has let go of before the reading, the tracker had taken before that.
     _receipts.Take(tracker);
@@ -220,14 +241,21 @@ bool Harness::Look(const TestTracker& tracker, bool isAfterKill, const std::stri
         Fail(fmt::format("{} of \"{}\" lost {}", amount, unit, when));
     }
     for (const std::string& key : LastingValues) {
-        const auto found = store.entries.find(key);
-        const std::int64_t value = found == store.entries.end() ? 0 : WholeNumber(found->second).value_or(0);
+        const std::int64_t value = StoredNumber(store.entries, key);
         std::int64_t& last = _summary.lasting[key];
         if (value < last) {
             ++_summary.regressions;
             Fail(fmt::format("{} fell from {} to {} {}", key, last, value, when));
         }
         last = value;
+    }
+    if (store.entries.contains("PlayerLevel")) {
+        const Standing stored{.day = StoredNumber(store.entries, "PlayerLevel"),
+                              .coins = StoredNumber(store.entries, "CurrencyAmount")};
+        for (const std::string& fault : _road.Check(stored, started)) {
+            ++_summary.roadFaults;
+            Fail(fmt::format("{} {}", fault, when));
+        }
     }
     return true;
 }
@@ -244,15 +272,23 @@ void Harness::Play(int round, const Plan& plan) {
     const Clock::time_point start = Clock::now();
     const auto after = [](Seconds seconds) { return std::chrono::duration_cast<Clock::duration>(seconds); };
     // The program is given time to open its store first, as it is there to show that it always can.
-    Clock::time_point killAt = plan.isProgram ? Clock::time_point::max() : start + after(plan.killAfter);
+    Clock::time_point killAt = plan.isProgram         ? Clock::time_point::max()
+                               : plan.killAtStart > 0 ? start + after(LongestStart)
+                                                      : start + after(plan.killAfter);
     bool hasOpened = false;
     std::size_t spell = 0;
+    Clock::time_point nextLook = start;
     while (!HasEnded(game.Id())) {
         const Clock::time_point now = Clock::now();
         for (; spell < plan.spells.size() && now - start >= plan.spells[spell].from; ++spell)
             Impose(tracker, plan.spells[spell].mood, plan.spells[spell].path);
+        if (plan.killAtStart > 0 && std::ssize(ToldStarts(game.Output())) >= plan.killAtStart)
+            break;
         if (hasOpened) {
-            Look(tracker, false, "while it ran");
+            if (now >= nextLook) {
+                Look(tracker, false, "while it ran");
+                nextLook = now + after(LookInterval);
+            }
         } else if (HoldsFolderLock(game.Id())) {
             // Looked at from the next time on: the lock is taken just before the store is opened.
             hasOpened = true;
@@ -261,7 +297,8 @@ void Harness::Play(int round, const Plan& plan) {
         }
         if (now >= killAt || (!hasOpened && now - start > LongestStart))
             break;
-        std::this_thread::sleep_for(std::min(after(LookInterval), killAt - now));
+        std::this_thread::sleep_for(
+            std::min(after(plan.killAtStart > 0 ? StartWatchInterval : LookInterval), killAt - now));
     }
     const int status = game.Stop(SIGKILL);
     const std::string what = plan.isProgram ? "the program" : "the playtest";
@@ -284,15 +321,18 @@ void Harness::Play(int round, const Plan& plan) {
         Fail(fmt::format("{} set its store aside as damaged", what));
         _damagedStores = damaged;
     }
-    isSound = Look(tracker, true, "after the kill") && isSound;
+    const std::vector<Standing> starts = ToldStarts(game.Output());
+    const std::optional<Standing> started = starts.empty() ? std::nullopt : std::optional{starts.back()};
+    isSound = Look(tracker, true, "after the kill", started) && isSound;
     _summary.restartsOk += isSound && hasOpened;
     _summary.earlyKills += isSound && !hasOpened;
     if (_options.isVerbose) {
         std::vector<std::string> spells;
         for (const Spell& spell : plan.spells | std::views::take(spell))
             spells.push_back(Describe(spell));
-        fmt::print("round {}: {} killed after {:.2f} s{}; tracker {}; level {}, coins {}\n", round, what,
-                   Seconds{Clock::now() - start}.count(), hasOpened ? "" : " before it opened its store",
+        const std::string moment = plan.killAtStart > 0 ? fmt::format(" as level {} started", starts.size()) : "";
+        fmt::print("round {}: {} killed after {:.2f} s{}{}; tracker {}; level {}, coins {}\n", round, what,
+                   Seconds{Clock::now() - start}.count(), moment, hasOpened ? "" : " before it opened its store",
                    fmt::join(spells, ", "), _summary.lasting["PlayerLevel"], _summary.lasting["CurrencyAmount"]);
     }
 }
@@ -350,6 +390,7 @@ int main(int argumentCount, char** arguments) {
                                             {"restartsOk", summary.restartsOk},
                                             {"earlyKills", summary.earlyKills},
                                             {"regressions", summary.regressions},
+                                            {"roadFaults", summary.roadFaults},
                                             {"lostReports", summary.lostReports},
                                             {"storeFaults", summary.storeFaults},
                                             {"level", summary.lasting.at("PlayerLevel")},

@@ -1,4 +1,5 @@
 #include "game/flow/game_config.hpp"
+#include "game/flow/player_data.hpp"
 #include "playtest/headless_game.hpp"
 #include "playtest/monkey.hpp"
 #include "playtest/players.hpp"
@@ -22,6 +23,7 @@ struct Options {
     int levels = 1;
     bool declines = false;
     bool isVerbose = false;
+    bool tellsStarts = false;
     std::string shots;
     double minutes = 10;
     std::filesystem::path dataFolder;
@@ -64,6 +66,12 @@ std::string Play(const Options& options, HeadlessHost& game) {
     seat.shotFolder = options.shots;
     Tour tour{seat};
     tour.declinesSecondChances = options.declines;
+    if (options.tellsStarts)
+        tour.onLevelStart = [](const PlayedLevel& level) {
+            // At once, for a watcher that may kill this process at any moment.
+            fmt::print("started day {} with {} coins\n", level.day, PlayerData::Instance().CurrencyAmount());
+            std::fflush(stdout);
+        };
     if (options.level == "monkey") {
         Monkey monkey{game, seat, tour};
         const bool hasGotOn = monkey.Run(options.minutes);
@@ -130,6 +138,8 @@ int main(int argumentCount, char** arguments) {
     parser.add_flag("--decline", options.declines, "Decline second chances");
     parser.add_option("--shots", options.shots, "A folder for screenshots of the key moments");
     parser.add_flag("--verbose", options.isVerbose, "Print the game's log");
+    parser.add_flag("--tell-starts", options.tellsStarts,
+                    "Print a line as each level starts, with the day and the coins that the player has");
     parser.add_option("--minutes", options.minutes, "How long the monkey plays, in simulated minutes")
         ->check(CLI::PositiveNumber);
     parser.add_option("--data-dir", options.dataFolder, "A data folder to play on and keep (default: a temporary one)");

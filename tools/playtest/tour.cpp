@@ -63,6 +63,8 @@ void Tour::NoteLevelChange() {
                 .isGuards = PlayerData::Instance().IsOnGuardLevel()};
     _seat.subject = _current.key;
     _player = MakePlayer(_current.key);
+    if (onLevelStart)
+        onLevelStart(_current);
 }
 
 void Tour::Act() {

@@ -29,6 +29,8 @@ public:
     bool declinesSecondChances = false;
     /// Otherwise it takes the free side and the guard's in turn.
     bool avoidsGuardSide = false;
+    /// Told as it comes upon a level that has just started.
+    std::function<void(const PlayedLevel&)> onLevelStart;
 
     /// Plays on until `count` more levels are behind it and the next has started. False if it gets stuck.
     bool Play(int count);

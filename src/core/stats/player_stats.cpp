@@ -112,6 +112,7 @@ Routine SaveTimerCoroutine() {
 
 void PlayerStats::Initialize(StatTable& stats) {
     _stats = &stats;
+    _isHeld = false;
     for (auto& [key, stat] : stats) {
         if (Preferences::HasKey(key))
             PopulateFromPlayerPrefs(key, stat);
@@ -122,7 +123,7 @@ void PlayerStats::Initialize(StatTable& stats) {
 }
 
 void PlayerStats::SaveDirtyStats() {
-    if (!_stats)
+    if (!_stats || _isHeld)
         return;
     for (const auto& [key, stat] : *_stats) {
         if (!stat->IsDirty())
@@ -131,6 +132,11 @@ void PlayerStats::SaveDirtyStats() {
         stat->SetIsDirty(false);
         Log.Debug(fmt::format(" {} stat saved as {}", key, ShortTypeName(stat->GetStatType())), "SaveTimerCoroutine");
     }
+}
+
+void PlayerStats::ReleaseWrites() {
+    _isHeld = false;
+    SaveDirtyStats();
 }
 
 void PlayerStats::OnPauseStateChanged(bool isPaused) {

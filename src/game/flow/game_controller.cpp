@@ -60,6 +60,8 @@ void GameController::InitializeGame() {
 }
 
 void GameController::LoadMiniGame() {
+    // What led here, such as the side just chosen, is kept from the start of the level on.
+    PlayerStats::ReleaseWrites();
     if (_chooseSide)
         _chooseSide->SideChose.Remove(this, &GameController::LoadMiniGame);
     CrossfadeBehaviour::Instance()->BeginTransition({this, &GameController::StartLevelUnderCover});
@@ -86,6 +88,8 @@ void GameController::OnGameEnded(bool success) {
         PlayerData::Instance().SetPlayerLevel(SaturatingSum(PlayerData::Instance().PlayerLevel(), 1));
         ZepFirebaseController::SendLevelReachedEvent();
     }
+    // The reward, held since the level ended, reaches the store in the frame of the step that it pays for.
+    PlayerStats::ReleaseWrites();
     InGameController::Instance()->Dispose();
     Nav::Panel()->Close();
 

@@ -9,6 +9,8 @@
 
 namespace Game::Scripts::Controllers {
 
+using Plugins::KeshStats::PlayerStats;
+
 void InGameController::Initialize(Action callback) {
     const PlayerData& player = PlayerData::Instance();
     _loadedLevelTemplate = GetLevelToLoad(player.PlayerLevel(), player.PlayedGuardLevel());
@@ -87,6 +89,9 @@ void InGameController::EndGame(bool success) {
 Routine InGameController::ShowRewardPanel(bool success) {
     constexpr int LeastReward = 100;
     constexpr int MostReward = 199;
+    // The reward is stored with the step to the next level and never before it: stored alone, it would be paid again
+    // when a kill made the level play again.
+    PlayerStats::HoldWrites();
     co_await GameSeconds(1);
     Log::Info("GameoverPanel");
     const int reward = Random().Int(LeastReward, MostReward + 1);

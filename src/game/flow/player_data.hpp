@@ -20,7 +20,8 @@ inline constexpr const char* SecondChanceUsed = "SecondChanceUsed";
 /// The sum, or the nearest number that an int can hold.
 int SaturatingSum(int value, int increase);
 
-/// The player's lasting values. A change reaches the disk at the stats' next flush, or when the game pauses or quits.
+/// The player's lasting values. A change reaches the disk at the stats' next flush, when the road moves on to the next
+/// level, or when the game pauses or quits; a level's reward, only with the step to the next level.
 class PlayerData {
     using Store = Plugins::KeshStats::PlayerStats;
 

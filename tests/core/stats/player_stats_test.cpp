@@ -100,6 +100,24 @@ TEST_F(StatRegistries, WriteDefaultsAtOnceAndChangesOnlyAtAFlush) {
     EXPECT_EQ(Preferences::GetInt("Level"), 3);
 }
 
+TEST_F(StatRegistries, HoldEveryWriteUntilReleasedOrANewStart) {
+    PlayerStats::Initialize(stats);
+    PlayerStats::HoldWrites();
+    PlayerStats::Set("Level", 2);
+    world.Advance(16s);
+    PlayerStats::OnPauseStateChanged(true);
+    PlayerStats::OnAppQuit();
+    EXPECT_EQ(Preferences::GetInt("Level"), 1);
+    PlayerStats::ReleaseWrites();
+    EXPECT_EQ(Preferences::GetInt("Level"), 2);
+
+    PlayerStats::HoldWrites();
+    PlayerStats::Initialize(stats);
+    PlayerStats::Set("Level", 3);
+    PlayerStats::SaveDirtyStats();
+    EXPECT_EQ(Preferences::GetInt("Level"), 3) << "the hold outlived its registry";
+}
+
 TEST_F(StatRegistries, LoadUnclampedIntoTheCallersTable) {
     Preferences::SetInt("Level", 500);
     PlayerStats::Initialize(stats);
