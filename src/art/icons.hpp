@@ -24,6 +24,9 @@ TexturePtr Update();
 /// A round green sign with an arrow, and an eight-sided red one with a palm.
 TexturePtr GoSign();
 TexturePtr StopSign();
+/// Round signs that point the way of a swipe: a green one to the left, a red one to the right.
+TexturePtr LeftSign();
+TexturePtr RightSign();
 TexturePtr Crosshair();
 /// Points down, at the middle of its bottom edge.
 TexturePtr GaugePointer();

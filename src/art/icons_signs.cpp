@@ -42,12 +42,25 @@ void DrawUpdate(Picture& picture) {
     Glint(picture, Contour::Arc(centre, 34, 205, 250));
 }
 
-void DrawGoSign(Picture& picture) {
-    Solid(picture, Contour::Circle(Centre, 43), Go, 6);
+/// A round sign with a thick arrow that points `degrees` clockwise from straight up.
+void DrawArrowSign(Picture& picture, Rgba color, float degrees) {
+    Solid(picture, Contour::Circle(Centre, 43), color, 6);
     const Contour arrow =
         Contour::Polygon({{50, 15}, {79, 49}, {61, 49}, {61, 75}, {39, 75}, {39, 49}, {21, 49}}, 4.5f);
-    Emblem(picture, arrow, Go);
+    Emblem(picture, arrow.Turned(degrees, Centre), color);
     RoundGlint(picture, Centre, 37);
+}
+
+void DrawGoSign(Picture& picture) {
+    DrawArrowSign(picture, Go, 0);
+}
+
+void DrawLeftSign(Picture& picture) {
+    DrawArrowSign(picture, Go, -90);
+}
+
+void DrawRightSign(Picture& picture) {
+    DrawArrowSign(picture, Stop, 90);
 }
 
 void DrawStopSign(Picture& picture) {
@@ -135,6 +148,14 @@ TexturePtr Update() {
 
 TexturePtr GoSign() {
     return Cached<DrawGoSign>();
+}
+
+TexturePtr LeftSign() {
+    return Cached<DrawLeftSign>();
+}
+
+TexturePtr RightSign() {
+    return Cached<DrawRightSign>();
 }
 
 TexturePtr StopSign() {

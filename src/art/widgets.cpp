@@ -141,14 +141,18 @@ SceneObject& AddCard(SceneObject& parent, std::string title, const Spot& spot, R
     return card;
 }
 
-Label& AddBadge(SceneObject& parent, std::string text, const Spot& spot, TexturePtr icon, Rgba color) {
+Label& AddBadge(SceneObject& parent, std::string text, const Spot& spot, TexturePtr icon, Rgba color, End iconEnd) {
     Image& pill = AddPanel(parent, spot, color, FullyRound);
     const float height = pill.Rect().Size().y;
     const float iconRoom = icon ? height * 0.7f : 0;
+    const float outwards = iconEnd == End::Left ? 1.0f : -1.0f;
     if (icon)
-        AddPicture(pill.Object(), std::move(icon), {{height * 0.4f, 0}, Vec2{height * 1.3f}, Anchor::Left});
+        AddPicture(
+            pill.Object(), std::move(icon),
+            {{outwards * height * 0.4f, 0}, Vec2{height * 1.3f}, iconEnd == End::Left ? Anchor::Left : Anchor::Right});
     return AddHeading(pill.Object(), std::move(text),
-                      Spot::Fill({height * 0.35f + iconRoom / 2, BorderPixels}, {iconRoom / 2, 1}), height * 0.6f);
+                      Spot::Fill({height * 0.35f + iconRoom / 2, BorderPixels}, {outwards * iconRoom / 2, 1}),
+                      height * 0.6f);
 }
 
 Image& AddProgressBar(SceneObject& parent, const Spot& spot, Rgba color) {

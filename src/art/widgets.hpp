@@ -53,9 +53,11 @@ Button& AddTextButton(SceneObject& parent, std::string caption, const Spot& spot
 
 /// A cream card that takes presses. Its ribbon covers the top 90 pixels; an empty title leaves the ribbon out.
 SceneObject& AddCard(SceneObject& parent, std::string title, const Spot& spot, Rgba ribbonColor = Palette::Violet);
-/// A pill with a short text, and an icon over its left end. Returns the text, whose parent is the whole badge.
+enum class End { Left, Right };
+
+/// A pill with a short text, and an icon over one end. Returns the text, whose parent is the whole badge.
 Label& AddBadge(SceneObject& parent, std::string text, const Spot& spot, TexturePtr icon = {},
-                Rgba color = Palette::Navy);
+                Rgba color = Palette::Navy, End iconEnd = End::Left);
 /// Returns the image to `SetFill`, empty at first, whose parent is the whole bar.
 Image& AddProgressBar(SceneObject& parent, const Spot& spot, Rgba color = Palette::Sunflower);
 

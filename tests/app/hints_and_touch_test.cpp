@@ -24,12 +24,14 @@ protected:
     void RecordTouches() {
         using Input = InputController;
         const auto note = [this](std::string what) { touches.push_back(std::move(what)); };
-        Input::PointerDown.Add(Owner::Process(), [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
-        Input::Pressed.Add(Owner::Process(), [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
-        Input::DragBegin.Add(Owner::Process(), [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
-        Input::Dragging.Add(Owner::Process(), [=](Vec2, Vec2) { note("drag"); });
-        Input::DragEnd.Add(Owner::Process(), [=](const PointerEvent&) { note("end"); });
-        Input::PointerUp.Add(Owner::Process(), [=] { note("up"); });
+        // Heard only while this test runs: the next one in the process shares the events.
+        const Owner owner{listener};
+        Input::PointerDown.Add(owner, [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
+        Input::Pressed.Add(owner, [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
+        Input::DragBegin.Add(owner, [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
+        Input::Dragging.Add(owner, [=](Vec2, Vec2) { note("drag"); });
+        Input::DragEnd.Add(owner, [=](const PointerEvent&) { note("end"); });
+        Input::PointerUp.Add(owner, [=] { note("up"); });
     }
 
     static std::vector<std::string> Without(std::vector<std::string> lines, const std::string& line) {
@@ -41,6 +43,8 @@ protected:
     static Ref<Label> HintText() { return Hints().GetActiveTutorial()->Object().GetInChildren<Label>(); }
 
     std::vector<std::string> touches;
+    struct Listener : Tracked {
+    } listener;
 };
 
 TEST_F(HintsAndTouch, ATapIsNoDragAndADragIsAnnouncedAFrameAfterItHasBegun) {
@@ -103,6 +107,39 @@ TEST_F(HintsAndTouch, OneHintAtATimeAndARefusedOneNeverCallsBack) {
     EXPECT_THAT(world->Logged(Log::Channel::Warning), Not(Contains("There is not an active tutorial!")));
     Hints().StopActiveTutorial();
     EXPECT_THAT(world->Logged(Log::Channel::Warning), Contains("There is not an active tutorial!"));
+}
+
+TEST_F(HintsAndTouch, EveryHintShowsItsWordsInOneTypeAtOneSizeThatFitsThemAll) {
+    using enum TutorialType;
+    const std::vector<std::pair<TutorialType, std::string>> hints{{Drag, "DRAG TO MOVE"},
+                                                                  {Drag, "DRAG TO LICK"},
+                                                                  {Glass, "HOLD TO SEPARATE"},
+                                                                  {Tap, "Tap To Match"},
+                                                                  {Drag, "Drag To Start"},
+                                                                  {Tap, "TAP ON A PLANK TO JUMP"},
+                                                                  {Tap, "Tap when its green"},
+                                                                  {Tap, "Select your prize"},
+                                                                  {Drag, "DRAG TO SLEEP ALL"},
+                                                                  {Drag, "Drag to Throw Cash"},
+                                                                  {Drag, "DRAG TO SHOOT"},
+                                                                  {Tap, "Tap To Start"},
+                                                                  {SwipeHorizontal, "Swipe to Decide"},
+                                                                  {Swipe, "Swipe To Throw"},
+                                                                  {Coffin, "HOLD CIRCLE AND DRAG"},
+                                                                  {Drag, "DRAG TO BURN"}};
+    std::optional<std::tuple<Font, float, float, Rgba>> look;
+    for (const auto& [type, words] : hints) {
+        Hints().Play(type, {}, words);
+        const Label& text = *HintText();
+        EXPECT_EQ(text.Text(), words);
+        // Shrunk to fit, a long hint would look lighter than a short one.
+        EXPECT_EQ(text.Layout().size, text.Format().size) << words;
+        const auto own = std::tuple{text.Format().font, text.Format().size, text.Effects().outlineEms, text.Color()};
+        EXPECT_EQ(own, look.value_or(own)) << words;
+        look = own;
+        Hints().StopActiveTutorial();
+        world->StepFrames(2);
+    }
 }
 
 } // namespace

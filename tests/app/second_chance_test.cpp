@@ -1,8 +1,11 @@
 #include "game_flow.hpp"
 
+#include "art/icons.hpp"
+#include "engine/render/renderer.hpp"
 #include "game/input/haptic_controller.hpp"
 #include "game/main_game/timer_controller.hpp"
 #include "game/tutorials/tutorial_controller.hpp"
+#include "game/ui/level_hud.hpp"
 #include "game/ui/rewarded_button_behaviour.hpp"
 #include "sdk/ad_mediation/house_ad_network.hpp"
 
@@ -46,6 +49,22 @@ TEST_F(SecondChance, AWatchedVideoPlaysTheSameLevelAgainWithoutTheRewardPanel) {
     // The next failure is a plain one, and goes to the reward panel.
     ASSERT_TRUE(AwaitPanel(GameContentTypes::GameOverPanel));
     EXPECT_FALSE(Player().SecondChanceUsed());
+}
+
+TEST_F(SecondChance, APointingHandOfTheLevelIsDrawnDuringPlayAndNotUnderTheOffer) {
+    Ref<Renderer> hand;
+    RegisterTestLevel("Lost", false, [&](TestLevel& level) {
+        SceneObject& prop = level.Object().AddChild("Hand");
+        hand = prop.Add<SpriteRenderer>(Icons::Hand());
+        prop.Add<DrawnDuringPlay>();
+    });
+    Launch({{"sequentialGameOrder", "Lost,Next"}});
+    ASSERT_TRUE(AwaitPanel(GameContentTypes::InGamePanel));
+    world->StepFrames(2);
+    EXPECT_TRUE(hand->IsEnabled());
+    ASSERT_TRUE(AwaitPanel(GameContentTypes::SecondChancePanel));
+    world->StepFrames(2);
+    EXPECT_FALSE(hand->IsEnabled());
 }
 
 TEST_F(SecondChance, ADeclineMovesOnToTheNextLevelWithoutTheRewardPanel) {

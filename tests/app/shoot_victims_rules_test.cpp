@@ -2,6 +2,7 @@
 #include "engine/math/math.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/scene/scene.hpp"
+#include "game/input/input_controller.hpp"
 #include "game/main_game/projectile.hpp"
 #include "minigames/ShootVictims/shoot_victims_enemy_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_finish_line_behaviour.hpp"
@@ -91,6 +92,18 @@ TEST_F(ShootVictimsRules, TheLevelIsWonWhenTheLastOfTheLivingCrosses) {
     EXPECT_FALSE(Scene::Find<LevelBehaviour>()->HasEnded());
     CarryOverTheLine(*runners[2]);
     EXPECT_TRUE(Scene::Find<LevelBehaviour>()->HasEnded());
+}
+
+TEST_F(ShootVictimsRules, TheLightsSignalShowsDuringPlayAndLeavesWithTheWin) {
+    const auto isSignalShown = [] { return Scene::FindNamed("STOP") || Scene::FindNamed("GO"); };
+    InputController::PointerDown.Raise({540, 1200});
+    world.Advance(500ms);
+    EXPECT_TRUE(isSignalShown());
+    Shoot({runners.begin() + 1, runners.end()});
+    CarryOverTheLine(*runners[0]);
+    ASSERT_TRUE(Scene::Find<LevelBehaviour>()->HasEnded());
+    world.Advance(100ms);
+    EXPECT_FALSE(isSignalShown());
 }
 
 TEST_F(ShootVictimsRules, WithFewerRunnersLeftThanVictimsEachRedTakesThemAllAndNeverMoreAgain) {

@@ -28,6 +28,7 @@ public:
     static void SetInstance(Ref<UIRedGreenLight> instance) { _instance = instance; }
 
     void ActivateBGObject() { _bg->Object().SetActive(true); }
+    void DeactivateBGObject() { _bg->Object().SetActive(false); }
     void UpdatePlayerLeftText(int count);
     /// Shows a phase. The main game's watcher is heard without being asked.
     void OnLightChanged(LightType light, float duration);

@@ -13,6 +13,10 @@ using namespace Widgets;
 
 /// Where the finger is, above the words.
 const Vec2 Touch{0, 130};
+/// Every hint's words sit on the same plate at the same size, never shrunk, so that a hint in capitals and one in
+/// mixed case read as one voice. The size lets the longest hint fit the plate.
+const Spot WordsPlate{{0, -190}, {1040, 128}};
+constexpr float WordsSize = 74;
 
 SceneObject& AddContent(SceneObject& canvas, std::string name) {
     SceneObject& hint = AddGroup(canvas, std::move(name)).SetActive(false);
@@ -21,7 +25,8 @@ SceneObject& AddContent(SceneObject& canvas, std::string name) {
 
 template <class Hint, class... Values>
 Ref<TutorialBase> Finish(SceneObject& content, Values... values) {
-    Label& text = AddHeading(content, "", {{0, -190}, {980, 120}}, 92);
+    Image& plate = AddImage(content, WordsPlate, Palette::Ink.WithAlpha(0.4f), {.cornerRadius = FullyRound});
+    Label& text = AddHeading(plate.Object(), "", Spot::Fill({30, 0}), WordsSize);
     Image& hand = AddPicture(content, Icons::Hand(), {Touch, {260, 260}, Anchor::Center, Icons::HandFingertip});
     return content.Parent()->Add<Hint>(TutorialValues{hand.Rect(), text}, values...);
 }

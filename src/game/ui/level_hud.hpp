@@ -10,4 +10,10 @@ class LevelHud : public Behaviour {
     void OnLateUpdate() override;
 };
 
+/// Draws the renderers on its object only while the in-game panel is up: a prop that invites play, such as a pointing
+/// hand, is not left standing under the panels that end a level.
+class DrawnDuringPlay : public Behaviour {
+    void OnLateUpdate() override;
+};
+
 } // namespace Game::Scripts::Views::Elements

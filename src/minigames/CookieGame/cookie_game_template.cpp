@@ -115,7 +115,8 @@ struct NeedleParts {
 
 NeedleParts AddNeedle(SceneObject& level) {
     constexpr Rgba Steel = Rgba::Hex(0xD9E2EE);
-    const Vec3 along = Normalized(Vec3{-0.95f, 1, 0.1f});
+    // Held nearly upright and leaning towards the camera, so that the hand stays in view wherever the tip is.
+    const Vec3 along = Normalized(Vec3{-0.42f, 1, 0.4f});
     SceneObject& needle = level.AddChild("Needle", {.at = TeaTable::PlateSpot + Vec3{0, 0.4f, 0}});
     SceneObject& vibration = needle.AddChild("Vibration");
     SceneObject& hand = vibration.AddChild("NeedleHand").SetActive(false);

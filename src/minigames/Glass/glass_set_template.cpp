@@ -14,8 +14,8 @@ using namespace Art::Shapes;
 constexpr float ShelfHalfWidth = 3.6f;
 constexpr float ShelfDepth = 5;
 constexpr float ShelfHeight = -RoomFloorY;
-constexpr float TankTopY = -6.2f;
-constexpr float TankBaseTopY = -10;
+constexpr float TankTopY = WaterY + 0.5f;
+constexpr float TankBaseTopY = TankFloorY - 0.1f;
 constexpr Rgba Sand = Rgba::Hex(0xF4DDB0);
 
 /// Books in a row along x, from `fromX` to `toX`, standing at the front of a board at height `y`.
@@ -38,7 +38,7 @@ void AddBooks(Shape& shelf, RandomStream& random, float fromX, float toX, float 
 
 /// A bookcase whose open front lies in the plane z = 0 and faces -z; its top is at y = 0.
 Shape Bookcase() {
-    constexpr std::array Boards{-2.7f, -5.4f, -8.1f};
+    constexpr std::array Boards{-2.7f, -5.4f, -8.1f, -10.8f};
     RandomStream random{21};
     Shape shelf;
     const Rgba wood = Palette::Wood;
@@ -147,10 +147,11 @@ Shape TankInside() {
     tank.Add(Pebbles(random)).Add(Weeds(random));
     tank.Add(Castle(), {.at = {3.1f, TankBaseTopY, 9.5f}, .turn = {0, -20, 0}});
     const std::array fish{
-        std::pair{Vec3{-2.8f, -8.1f, 5}, Palette::Sunflower}, std::pair{Vec3{2.6f, -7.6f, 8}, Palette::Coral},
-        std::pair{Vec3{-3, -7.4f, 12.5f}, Palette::Violet}, std::pair{Vec3{3.2f, -8.6f, 3.4f}, Palette::Coral}};
-    for (const auto& [at, color] : fish)
-        tank.Add(Fish(color), {.at = at, .turn = {0, random.Float(40, 140) * (at.x < 0 ? 1.0f : -1.0f), 0}});
+        std::pair{Vec3{-2.8f, 1.9f, 5}, Palette::Mint}, std::pair{Vec3{2.6f, 2.4f, 8}, Palette::Coral},
+        std::pair{Vec3{-3, 2.6f, 12.5f}, Palette::Violet}, std::pair{Vec3{3.2f, 1.4f, 3.4f}, Palette::Coral}};
+    for (const auto& [over, color] : fish)
+        tank.Add(Fish(color), {.at = over + Axis::Up * TankBaseTopY,
+                               .turn = {0, random.Float(40, 140) * (over.x < 0 ? 1.0f : -1.0f), 0}});
     return tank;
 }
 

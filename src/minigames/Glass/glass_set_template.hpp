@@ -11,9 +11,11 @@ inline constexpr float StartEdgeZ = 0.9f;
 inline constexpr float FarEdgeZ = 15.9f;
 /// Where avatars appear, on the start shelf.
 inline constexpr float StartMatZ = -0.8f;
-inline constexpr float WaterY = -6.7f;
-inline constexpr float TankFloorY = -9.9f;
-inline constexpr float RoomFloorY = -10.5f;
+/// Deeper below the bridge than the following camera rides above the avatar, so that the camera, which falls with a
+/// fallen avatar until the splash, ends up under the bridge looking down on the water and not in a pane's frame.
+inline constexpr float WaterY = -10.5f;
+inline constexpr float TankFloorY = -13.7f;
+inline constexpr float RoomFloorY = -14.3f;
 inline constexpr float TankHalfWidth = 4.6f;
 inline constexpr float TankNearZ = 1.3f;
 inline constexpr float TankFarZ = 15.5f;

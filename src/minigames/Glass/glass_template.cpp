@@ -161,7 +161,9 @@ void AddWater(SceneObject& level) {
         level.AddChild("WaterSurface", {.at = {0, GlassSet::WaterY - 0.5f, middleZ}}).SetLayer(Layers::Ground);
     water.Add<BoxCollider>(inside).SetTrigger(true).meets = MaskOf(Layers::Ragdoll);
     water.Add<GroundController>();
-    level.AddChild("TankFloor", {.at = {0, GlassSet::TankFloorY - 0.5f, middleZ}})
+    // What falls in comes to rest just under the surface, where it stays in sight from the camera high above.
+    constexpr float RestDepth = 0.45f;
+    level.AddChild("WaterRest", {.at = {0, GlassSet::WaterY - RestDepth - 0.5f, middleZ}})
         .SetLayer(Layers::Ground)
         .Add<BoxCollider>(inside);
 }
@@ -209,7 +211,8 @@ void GlassTemplate(SceneObject& root) {
         ._cam = cameras.follow,
         ._secondCam = cameras.second,
         ._startPoint = bridge.AddChild("StartPoint", {.at = StartPoint}),
-        ._waterSplashFx = AddEffect(bridge, Effects::WaterSplash(), {.scale = Vec3{1.3f}}),
+        // Small enough to leave the avatar in sight through the spray, seen from the camera high above.
+        ._waterSplashFx = AddEffect(bridge, Effects::WaterSplash(), {.scale = Vec3{0.6f}}),
         ._dustFx = AddEffect(bridge, Effects::Dust()),
     });
 

@@ -8,6 +8,7 @@
 #include "engine/render/picture.hpp"
 #include "game/flow/level_template.hpp"
 #include "game/layers.hpp"
+#include "game/ui/level_hud.hpp"
 #include "minigames/MatchGame/biscuit_template.hpp"
 #include "minigames/MatchGame/match_game_controller.hpp"
 #include "minigames/MatchGame/match_game_level_behaviour.hpp"
@@ -128,6 +129,8 @@ SceneObject& AddHand(SceneObject& parent, std::string name, Vec3 at) {
     picture.facesCamera = true;
     picture.material.isAlwaysOnTop = true;
     picture.material.order = 2;
+    // Drawn over everything, it would point at the buttons of the panels that follow a loss.
+    hand.Add<DrawnDuringPlay>();
     return hand;
 }
 

@@ -300,15 +300,18 @@ SCCharController& AddContestant(SceneObject& queue, int index) {
     return contestant.Add<SCCharController>(values);
 }
 
-/// Which way does what, in words as well as colours, at the two sides of the screen.
+/// Which way does what, in words, arrows and colours, at the two ends of the swipe. They stand just above the desk,
+/// clear of the cookie on it and of those that the queue carries in.
 void AddHud(SceneObject& level) {
-    constexpr float Height = 1040;
+    constexpr float Height = 700;
+    constexpr float Margin = 44;
+    const Vec2 size{290, 104};
     SceneObject& hud = AddLevelHud(level);
     hud.Add<Minigames::ShootCookies::Scripts::Behaviours::UI::UIShootCookies>();
-    Widgets::AddBadge(hud, "PASS", {{200, Height}, {300, 104}, Anchor::BottomLeft}, Icons::GoSign(),
+    Widgets::AddBadge(hud, "PASS", {{Margin + size.x / 2, Height}, size, Anchor::BottomLeft}, Icons::LeftSign(),
                       Palette::Go.Darker(0.25f));
-    Widgets::AddBadge(hud, "SHOOT", {{-200, Height}, {300, 104}, Anchor::BottomRight}, Icons::Crosshair(),
-                      Palette::Stop.Darker(0.15f));
+    Widgets::AddBadge(hud, "SHOOT", {{-Margin - size.x / 2, Height}, size, Anchor::BottomRight}, Icons::RightSign(),
+                      Palette::Stop.Darker(0.15f), Widgets::End::Right);
 }
 
 void AddCameras(SceneObject& level) {

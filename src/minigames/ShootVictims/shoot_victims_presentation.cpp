@@ -28,6 +28,9 @@ void ShootVictimsCameraController::OnUpdate() {
         return;
     _finishCam->SetEnabled(true);
     _watcher->ChangeToyHeadRotation(LightType::Green);
+    // No light is to be obeyed any longer.
+    if (const Ref<UIRedGreenLight> display = UIRedGreenLight::Instance())
+        display->DeactivateBGObject();
 }
 
 void ShootVictimsLightDisplay::OnEnable() {

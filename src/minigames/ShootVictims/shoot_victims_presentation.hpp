@@ -16,7 +16,8 @@ struct ShootVictimsCameraValues {
     Ref<WatcherBase> _watcher;
 };
 
-/// Eases from the view over the mat into the guard's sight, and out to the line once the level is over.
+/// Eases from the view over the mat into the guard's sight, and out to the line once the level is over, when the
+/// light's signal leaves the screen.
 class ShootVictimsCameraController : public Behaviour, public Wired<ShootVictimsCameraValues> {
 public:
     static constexpr float IntroSeconds = 1.6f;

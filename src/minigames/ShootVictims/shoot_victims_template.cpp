@@ -44,12 +44,14 @@ Sky GuardSky() {
 
 SceneObject& AddRunners(SceneObject& field) {
     constexpr int Columns = 6;
+    // Close enough for the whole crowd to stand in the sight when it first looks down the mat.
+    constexpr float ColumnSpacing = 1.1f;
     RandomStream random{23};
     SceneObject& runners = field.AddChild("Runners");
     for (int index = 0; index < Set.runnerCount; ++index) {
         const auto [row, column] = std::div(index, Columns);
-        const Vec3 at{1.6f * static_cast<float>(column) - 4 + random.Float(-0.3f, 0.3f), 0,
-                      1.8f * static_cast<float>(row) + random.Float(0, 0.8f)};
+        const float across = ColumnSpacing * (static_cast<float>(column) - (Columns - 1) / 2.0f);
+        const Vec3 at{across + random.Float(-0.3f, 0.3f), 0, 1.8f * static_cast<float>(row) + random.Float(0, 0.8f)};
         SceneObject& runner = runners.AddChild("Runner", {.at = at}).SetTag("Enemy");
         CharValues values = BuildRunner(runner, {.color = JerseyColor(random.Int(0, 6)),
                                                  .face = random.Pick(std::array{Face::Smile, Face::Worried})});
@@ -132,8 +134,9 @@ ShootVictimsCameraValues AddShots(SceneObject& field) {
     VirtualCamera& intro =
         AddCamera(field, {0, 19, Set.eye.z - 17}, {0, 0, 26}, {.priority = 12, .lens = {.farthest = 500}});
     const float line = Set.mat.finishZ;
-    VirtualCamera& finish = AddCamera(field, {2.2f, 2.8f, line - 7.5f}, {-0.3f, 2.9f, line + 5},
-                                      {.priority = 14, .lens = {.farthest = 500}});
+    // Far enough back for the whole banner, with the winners under it.
+    VirtualCamera& finish =
+        AddCamera(field, {0.8f, 3.2f, line - 12.5f}, {0, 2.9f, line + 5}, {.priority = 14, .lens = {.farthest = 500}});
     finish.SetEnabled(false);
     return {intro, finish, {}};
 }

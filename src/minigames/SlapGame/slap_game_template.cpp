@@ -74,7 +74,7 @@ TileParts AddTiles(SceneObject& parent) {
     AddGround(parent);
     TileParts parts{.flipTile = AddFlipTile(parent)};
 
-    SceneObject& hand = parent.AddChild("ThrowHand", {.at = {0.3f, 0.5f, -0.68f}, .turn = {-55, -12, 0}});
+    SceneObject& hand = parent.AddChild("ThrowHand", {.at = {0.18f, 0.6f, -0.8f}, .turn = {-55, -12, 0}});
     AddMesh(hand, "Arm", LimbMeshOf(Outfit::Player, Bone::RightArm), {.scale = Vec3{ManScale}}, PlayerSkin())
         .castsShadow = false;
     SceneObject& tile = AddMesh(hand, "ThrowTile", TileShape(ThrownTileSide, 0.025f, Palette::Sunflower),
@@ -155,7 +155,8 @@ AnimatorGraphPtr HandRigGraph() {
 /// The player's own right arm, which swings in from below the view.
 Ref<Animator> AddSlapHand(SceneObject& parent) {
     SceneObject& rig = parent.AddChild("SlapHand");
-    SceneObject& shoulder = rig.AddChild("Shoulder", {.at = EyesAt + Vec3{0.32f, -0.5f, 0.05f}, .turn = {-40, 0, 0}});
+    // Out of both views until it swings.
+    SceneObject& shoulder = rig.AddChild("Shoulder", {.at = EyesAt + Vec3{0.55f, -0.6f, 0.05f}, .turn = {-40, 0, 0}});
     AddMesh(shoulder, "Arm", LimbMeshOf(Outfit::Player, Bone::LeftArm), {.scale = Vec3{ManScale}}, PlayerSkin())
         .castsShadow = false;
     const ClipPtr rest = std::make_shared<const Clip>(1, ClipSettings{.pose = [](std::span<JointKey>, float) {}});
@@ -268,7 +269,8 @@ void SlapGameTemplate(SceneObject& root) {
 
     SceneObject& game = root.AddChild("Game");
     const Lens lens{.fieldOfView = 60, .nearest = 0.05f, .farthest = 200};
-    VirtualCamera& throwCam = AddCamera(game, {0, 1.25f, -0.95f}, {0, 0.1f, 0.3f}, {.lens = lens});
+    // High and far enough back for the man to stand whole beyond the tiles, with the player's hand in the corner.
+    VirtualCamera& throwCam = AddCamera(game, {0, 1.6f, -1.45f}, {0, 0.2f, 0.3f}, {.lens = lens});
     VirtualCamera& slapCam = AddCamera(game, EyesAt, ManAt + Vec3{0, 0.66f, 0}, {.lens = lens});
     SceneObject& slapped = game.AddChild("Slapped", {.at = EyesAt + Vec3{-0.06f, -0.02f, 0}});
     slapped.SetRotation(slapCam.Object().Rotation() * Euler({2, -10, 7}));

@@ -133,11 +133,14 @@ void AddCanopy(SceneObject& parent) {
                 canopy.Add(RoundedBox({0.36f, 0.42f, 0.06f}, 0.02f), Palette::Navy, {.at = {x, 0.21f, z + end}});
         }
     }
-    canopy.Add(RoundedBox({2.2f, 0.5f, 0.1f}, 0.06f), Palette::Navy, {.at = {0, Height - 0.35f, 7}});
+    // Short, high over the man's head, and right of the middle: as the view tilts down to the tiles, it leaves by the
+    // top of the screen clear of the day's pill on the left.
+    const Vec3 sign{0.45f, Height - 0.3f, 7};
+    canopy.Add(RoundedBox({1.8f, 0.42f, 0.1f}, 0.06f), Palette::Navy, {.at = sign});
     MeshRenderer& roof = AddMesh(parent, "Canopy", canopy);
     // Its shade would grey the whole platform.
     roof.castsShadow = false;
-    AddWorldText(roof.Object(), "TOY JUNCTION", 0.3f, {.at = {0, Height - 0.35f, 6.94f}}, Palette::Sunflower);
+    AddWorldText(roof.Object(), "TOY JUNCTION", 0.24f, {.at = sign - Vec3{0, 0, 0.06f}}, Palette::Sunflower);
 }
 
 /// The playroom that the railway is laid out in.

@@ -1,5 +1,6 @@
 #include "minigames/Glass/glass_behaviour.hpp"
 #include "minigames/Glass/glass_player_behaviour.hpp"
+#include "minigames/Glass/glass_set_template.hpp"
 #include "playtest/players.hpp"
 
 #include <map>
@@ -11,8 +12,6 @@ using namespace Game::Minigames::GlassStepping::Scripts;
 
 /// Below this height the hips are falling, not standing on the bridge.
 constexpr float FallenHipsY = -0.8f;
-/// The water in the tank, far below.
-constexpr float WaterY = -6.7f;
 /// What the clock shows while the countdown waits, full, for the first jump.
 constexpr std::string_view FullClock = "01:30";
 
@@ -80,7 +79,7 @@ class GlassPlayer : public LevelPlayer {
             return;
         }
         _broke[pair] = side;
-        if (seat.WaitUntil([&] { return hips->Position().y < WaterY; }, 2)) {
+        if (seat.WaitUntil([&] { return hips->Position().y < Game::GlassSet::WaterY; }, 2)) {
             seat.Wait(0.2f);
             seat.Shot("splash");
         }
