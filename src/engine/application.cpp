@@ -90,6 +90,8 @@ void RunHooks(const std::vector<Action>& hooks) {
 
 void Launch(const LaunchPlan& plan) {
     state = {.identifier = plan.identifier, .version = plan.version, .dataFolder = plan.dataFolder};
+    Time::Start(Host::Current().Seconds());
+    Input::Start();
     Preferences::Open(plan.dataFolder);
     Random() = RandomStream{plan.seed};
     RunHooks(plan.beforeScene);

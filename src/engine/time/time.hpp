@@ -31,6 +31,9 @@ void SetVerticalSync(bool isOn);
 
 // For `Application`.
 
+/// Starts a run: both clocks at 0, the scale at 1 and the frame settings as they first are, with the host's clock at
+/// `realNow`.
+void Start(double realNow);
 void BeginFrame(double realNow);
 void PassPaused(double realNow);
 /// Takes one fixed step out of the game time that has not been simulated yet, if there is that much.
