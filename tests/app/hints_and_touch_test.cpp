@@ -24,12 +24,12 @@ protected:
     void RecordTouches() {
         using Input = InputController;
         const auto note = [this](std::string what) { touches.push_back(std::move(what)); };
-        Input::PointerDown.Add(Owner::Process(), [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
-        Input::Pressed.Add(Owner::Process(), [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
-        Input::DragBegin.Add(Owner::Process(), [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
-        Input::Dragging.Add(Owner::Process(), [=](Vec2, Vec2) { note("drag"); });
-        Input::DragEnd.Add(Owner::Process(), [=](const PointerEvent&) { note("end"); });
-        Input::PointerUp.Add(Owner::Process(), [=] { note("up"); });
+        Input::PointerDown.Add(*world, [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
+        Input::Pressed.Add(*world, [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
+        Input::DragBegin.Add(*world, [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
+        Input::Dragging.Add(*world, [=](Vec2, Vec2) { note("drag"); });
+        Input::DragEnd.Add(*world, [=](const PointerEvent&) { note("end"); });
+        Input::PointerUp.Add(*world, [=] { note("up"); });
     }
 
     static std::vector<std::string> Without(std::vector<std::string> lines, const std::string& line) {
@@ -78,8 +78,8 @@ TEST_F(HintsAndTouch, ATapIsNoDragAndADragIsAnnouncedAFrameAfterItHasBegun) {
 TEST_F(HintsAndTouch, OneHintAtATimeAndARefusedOneNeverCallsBack) {
     int firstEnded = 0;
     int secondEnded = 0;
-    Hints().Play(TutorialType::Tap, {Owner::Process(), [&] { ++firstEnded; }}, "FIRST");
-    Hints().Play(TutorialType::Drag, {Owner::Process(), [&] { ++secondEnded; }}, "SECOND");
+    Hints().Play(TutorialType::Tap, {*world, [&] { ++firstEnded; }}, "FIRST");
+    Hints().Play(TutorialType::Drag, {*world, [&] { ++secondEnded; }}, "SECOND");
     EXPECT_THAT(world->Logged(Log::Channel::Error), Contains("There is a tutorial which is currently running!"));
     EXPECT_EQ(HintText()->Text(), "FIRST");
 

@@ -63,7 +63,7 @@ TEST_F(MainGameRules, ARunnerShotTwiceFallsAndIsAnnouncedOnce) {
     ASSERT_GE(projectiles.size(), 2u);
     ASSERT_TRUE(bot);
     int deaths = 0;
-    Projectile::OnCharacterDead.Add(Owner::Process(), [&] { ++deaths; });
+    Projectile::OnCharacterDead.Add(world, [&] { ++deaths; });
 
     projectiles[0]->MoveTargetObject(bot, 0.2f, true);
     projectiles[1]->MoveTargetObject(bot, 0.25f, true);
