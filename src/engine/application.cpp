@@ -10,6 +10,7 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/routine/routine_runner.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_runner.hpp"
 
@@ -132,6 +133,7 @@ void Shutdown() {
     TweenRunner::Clear();
     FreeEnded();
     Preferences::Close();
+    RunScoped::EndRun();
 }
 
 const std::string& Identifier() {

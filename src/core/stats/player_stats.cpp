@@ -111,7 +111,7 @@ Routine SaveTimerCoroutine() {
 } // namespace
 
 void PlayerStats::Initialize(StatTable& stats) {
-    _stats = &stats;
+    *_stats = &stats;
     for (auto& [key, stat] : stats) {
         if (Preferences::HasKey(key))
             PopulateFromPlayerPrefs(key, stat);
@@ -122,9 +122,9 @@ void PlayerStats::Initialize(StatTable& stats) {
 }
 
 void PlayerStats::SaveDirtyStats() {
-    if (!_stats)
+    if (!*_stats)
         return;
-    for (const auto& [key, stat] : *_stats) {
+    for (const auto& [key, stat] : **_stats) {
         if (!stat->IsDirty())
             continue;
         SaveToPlayerPrefs(key, *stat);
