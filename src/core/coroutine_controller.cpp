@@ -2,6 +2,7 @@
 
 #include "core/zep_log.hpp"
 #include "engine/routine/routine_runner.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 
 #include <map>
@@ -14,12 +15,13 @@ namespace ZephyrCoroutine {
 namespace {
 
 const ZephyrLog::ZepLog Log{"CoroutineController", ZephyrLog::DebugLevels::Warning};
-std::map<std::string, std::shared_ptr<ZepCoroutine>> Coroutines;
+/// The keyed routines of this run.
+PerRun<std::map<std::string, std::shared_ptr<ZepCoroutine>>> Coroutines;
 
 void OnCoroutineFinished(ZepCoroutine& coroutine, bool isStopped) {
     if (isStopped)
         return;
-    if (Coroutines.erase(coroutine.Key))
+    if (Coroutines->erase(coroutine.Key))
         CoroutineController::CoroutineFinished.Raise(coroutine, false);
     else
         Log.Error("Coroutine does NOT exist! Key: " + coroutine.Key);
@@ -27,8 +29,8 @@ void OnCoroutineFinished(ZepCoroutine& coroutine, bool isStopped) {
 
 /// Returns whether the key is free now.
 bool MakeRoomFor(const std::string& key, bool overrideIfExists) {
-    const auto holder = Coroutines.find(key);
-    if (holder == Coroutines.end())
+    const auto holder = Coroutines->find(key);
+    if (holder == Coroutines->end())
         return true;
     // A routine left behind by a destroyed level must not block the next level's.
     if (!overrideIfExists && !holder->second->IsOrphan()) {
@@ -68,12 +70,12 @@ void CoroutineController::StartCoroutine(Owner owner, Routine routine, StartOpti
     const auto coroutine = std::make_shared<ZepCoroutine>(key, std::move(routine), options.onFinished, owner);
     coroutine->Finished.Once(&OnCoroutineFinished);
     coroutine->Start();
-    Coroutines[key] = coroutine;
+    (*Coroutines)[key] = coroutine;
     CoroutineStarted.Raise(*coroutine);
 }
 
 void CoroutineController::StopCoroutine(const std::string& key) {
-    const auto entry = Coroutines.extract(key);
+    const auto entry = Coroutines->extract(key);
     if (!entry)
         return Log.Error("Coroutine does NOT exist! Key: " + key);
     entry.mapped()->Stop();
@@ -87,8 +89,8 @@ void CoroutineController::StopCoroutine(const Routine& routine) {
 }
 
 bool CoroutineController::IsCoroutineRunning(const std::string& key) {
-    const auto entry = Coroutines.find(key);
-    return entry != Coroutines.end() && entry->second->Running();
+    const auto entry = Coroutines->find(key);
+    return entry != Coroutines->end() && entry->second->Running();
 }
 
 bool CoroutineController::IsCoroutineRunning(const Routine& routine) {

@@ -3,6 +3,7 @@
 #include "core/coroutine_controller.hpp"
 #include "core/zep_log.hpp"
 #include "engine/platform/network.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 
 #include <fmt/format.h>
@@ -18,12 +19,15 @@ constexpr auto PingKey = "PingRoutine";
 constexpr auto SkipTimerKey = "PingSkipTimer";
 
 const ZephyrLog::ZepLog Log{"InternetConnectionController", ZephyrLog::DebugLevels::Info};
-bool isInitialized = false;
-bool hasConnection = false;
+struct Watch {
+    bool isInitialized = false;
+    bool hasConnection = false;
+};
+PerRun<Watch> watch;
 
 void ReadReachability() {
     const bool isReachable = Network::CurrentReachability() != Network::Reachability::NotReachable;
-    if (std::exchange(hasConnection, isReachable) != isReachable)
+    if (std::exchange(watch->hasConnection, isReachable) != isReachable)
         InternetConnectionController::StatusChanged.Raise(isReachable);
 }
 
@@ -68,18 +72,18 @@ Routine Probe(std::string address, Callback<bool> callback) {
 } // namespace
 
 void InternetConnectionController::Initialize() {
-    if (std::exchange(isInitialized, true))
+    if (std::exchange(watch->isInitialized, true))
         return;
     ReadReachability();
     CoroutineController::StartCoroutine(Owner::Process(), PollReachability());
 }
 
 bool InternetConnectionController::HasConnection() {
-    return hasConnection;
+    return watch->hasConnection;
 }
 
 void InternetConnectionController::DoAfterConnectionAvailable(Action action) {
-    if (hasConnection)
+    if (watch->hasConnection)
         action();
     else // The next change can only be to connected.
         StatusChanged.Once(action.OwnedBy(), action);

@@ -10,6 +10,7 @@
 #include "engine/platform/input.hpp"
 #include "engine/platform/preferences.hpp"
 #include "engine/routine/routine_runner.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween_runner.hpp"
 
@@ -90,9 +91,8 @@ void RunHooks(const std::vector<Action>& hooks) {
 
 void Launch(const LaunchPlan& plan) {
     state = {.identifier = plan.identifier, .version = plan.version, .dataFolder = plan.dataFolder};
-    // A clock left over from an earlier launch in this process would run the first frame backwards and hold back
-    // the fixed steps for as long as that launch ran.
-    Time::Restart(Host::Current().Seconds());
+    Time::Start(Host::Current().Seconds());
+    Input::Start();
     Preferences::Open(plan.dataFolder);
     Random() = RandomStream{plan.seed};
     RunHooks(plan.beforeScene);
@@ -133,6 +133,7 @@ void Shutdown() {
     TweenRunner::Clear();
     FreeEnded();
     Preferences::Close();
+    RunScoped::EndRun();
 }
 
 const std::string& Identifier() {

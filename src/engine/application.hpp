@@ -28,7 +28,7 @@ namespace Application {
 void Launch(const LaunchPlan& plan);
 /// Runs one frame; while the application is paused, only input, `Ticked` and drawing.
 void Tick();
-/// Sends the quit notification, destroys the scene and stores what is unsaved.
+/// Sends the quit notification, destroys the scene, stores what is unsaved and drops what lasts one run (`PerRun`).
 void Shutdown();
 
 const std::string& Identifier();

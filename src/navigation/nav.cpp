@@ -1,6 +1,7 @@
 #include "navigation/nav.hpp"
 
 #include "engine/application.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/time/time.hpp"
 
@@ -33,17 +34,17 @@ Ref<OverlayManager> Nav::Overlay() {
 }
 
 void Nav::HandleEscapeButton() {
-    static std::optional<std::chrono::system_clock::time_point> lastQuitRequested;
+    static PerRun<std::optional<std::chrono::system_clock::time_point>> lastQuitRequested;
     if (const auto popup = Popup()->ActivePopupView(); popup && popup->CloseButton)
         Popup()->Close();
     if (!Panel()->ActiveView())
         return;
     if (!Panel()->CompareActiveContentType(CommonContentTypes::MainMenuPanel))
         Panel()->ChangePanel(CommonContentTypes::MainMenuPanel);
-    else if (lastQuitRequested && Time::UtcNow() - *lastQuitRequested < DoublePressTime)
+    else if (*lastQuitRequested && Time::UtcNow() - **lastQuitRequested < DoublePressTime)
         Application::Quit();
     else
-        lastQuitRequested = Time::UtcNow();
+        *lastQuitRequested = Time::UtcNow();
 }
 
 } // namespace ZephyrNavigation

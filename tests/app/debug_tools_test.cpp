@@ -84,7 +84,7 @@ TEST_F(DebugTools, F12OpensAListThatReadsAndStepsThePlayersValues) {
 TEST_F(DebugTools, TestEventsCarryTheirTypedParameters) {
     std::vector<std::pair<std::string, nlohmann::ordered_json>> reports;
     ZephyrAnalytics::ZepAnalyticsController::ReportSent.Add(
-        Owner::Process(), [&](const std::string& name, std::optional<float>, const nlohmann::ordered_json& parameters) {
+        world, [&](const std::string& name, std::optional<float>, const nlohmann::ordered_json& parameters) {
             reports.emplace_back(name, parameters);
         });
     PressKey(Key::F12);

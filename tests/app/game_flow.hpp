@@ -153,7 +153,7 @@ protected:
 
     /// Keeps the panels in `openedPanels` as they begin to open, from now on.
     void RecordOpenedPanels() {
-        Nav::Panel()->Opening.Add(Owner::Process(), [this](const std::string& type) { openedPanels.push_back(type); });
+        Nav::Panel()->Opening.Add(*world, [this](const std::string& type) { openedPanels.push_back(type); });
     }
 
     TemporaryFolder folder;

@@ -24,14 +24,12 @@ protected:
     void RecordTouches() {
         using Input = InputController;
         const auto note = [this](std::string what) { touches.push_back(std::move(what)); };
-        // Heard only while this test runs: the next one in the process shares the events.
-        const Owner owner{listener};
-        Input::PointerDown.Add(owner, [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
-        Input::Pressed.Add(owner, [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
-        Input::DragBegin.Add(owner, [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
-        Input::Dragging.Add(owner, [=](Vec2, Vec2) { note("drag"); });
-        Input::DragEnd.Add(owner, [=](const PointerEvent&) { note("end"); });
-        Input::PointerUp.Add(owner, [=] { note("up"); });
+        Input::PointerDown.Add(*world, [=](Vec2 at) { note(fmt::format("down {} {}", at.x, at.y)); });
+        Input::Pressed.Add(*world, [=](bool isPressed) { note(isPressed ? "pressed" : "released"); });
+        Input::DragBegin.Add(*world, [=](Vec3 at) { note(fmt::format("begin {} {}", at.x, at.y)); });
+        Input::Dragging.Add(*world, [=](Vec2, Vec2) { note("drag"); });
+        Input::DragEnd.Add(*world, [=](const PointerEvent&) { note("end"); });
+        Input::PointerUp.Add(*world, [=] { note("up"); });
     }
 
     static std::vector<std::string> Without(std::vector<std::string> lines, const std::string& line) {
@@ -43,8 +41,6 @@ protected:
     static Ref<Label> HintText() { return Hints().GetActiveTutorial()->Object().GetInChildren<Label>(); }
 
     std::vector<std::string> touches;
-    struct Listener : Tracked {
-    } listener;
 };
 
 TEST_F(HintsAndTouch, ATapIsNoDragAndADragIsAnnouncedAFrameAfterItHasBegun) {
@@ -82,8 +78,8 @@ TEST_F(HintsAndTouch, ATapIsNoDragAndADragIsAnnouncedAFrameAfterItHasBegun) {
 TEST_F(HintsAndTouch, OneHintAtATimeAndARefusedOneNeverCallsBack) {
     int firstEnded = 0;
     int secondEnded = 0;
-    Hints().Play(TutorialType::Tap, {Owner::Process(), [&] { ++firstEnded; }}, "FIRST");
-    Hints().Play(TutorialType::Drag, {Owner::Process(), [&] { ++secondEnded; }}, "SECOND");
+    Hints().Play(TutorialType::Tap, {*world, [&] { ++firstEnded; }}, "FIRST");
+    Hints().Play(TutorialType::Drag, {*world, [&] { ++secondEnded; }}, "SECOND");
     EXPECT_THAT(world->Logged(Log::Channel::Error), Contains("There is a tutorial which is currently running!"));
     EXPECT_EQ(HintText()->Text(), "FIRST");
 

@@ -67,7 +67,7 @@ TEST_F(LevelRoad, ALevelEndAsksForReviewAndAdThenReportsAdvancesAndClearsAwayBef
 
     std::vector<std::string> steps;
     int firstLevelReports = 0;
-    const Owner test = Owner::Process();
+    const Owner test = *world;
     const auto noteInterstitial = [&] {
         steps.push_back(fmt::format("interstitial, {} review asked", Preferences::GetInt("rateUsTotalTryCount")));
     };

@@ -73,8 +73,7 @@ TEST_F(MainGameRules, ARunnerShotTwiceFallsAndIsAnnouncedOnce) {
     ASSERT_GE(projectiles.size(), 2u);
     ASSERT_TRUE(bot);
     int deaths = 0;
-    // Owned by the bot, so that the handler goes with this test's scene.
-    Projectile::OnCharacterDead.Add(bot, [&] { ++deaths; });
+    Projectile::OnCharacterDead.Add(world, [&] { ++deaths; });
 
     projectiles[0]->MoveTargetObject(bot, 0.2f, true);
     projectiles[1]->MoveTargetObject(bot, 0.25f, true);

@@ -80,14 +80,14 @@ TEST_F(SecondChance, EachAttemptEndsInOneResultThoughAnEarlierOnesStartTimeOutFa
     LaunchOnTheSecondChance({{"rewardedStartTimeout", 5}});
     ASSERT_TRUE(world->AdvanceUntil([] { return ZephyrAd::ZepAdController::Instance()->IsRewardedVideoReady(); }));
     std::vector<bool> results;
-    Offer()->AdResulted.Add(Owner::Process(), [&](bool watched) { results.push_back(watched); });
+    Offer()->AdResulted.Add(*world, [&](bool watched) { results.push_back(watched); });
 
     // The first attempt fails at once, and its time-out is still pending while the second waits for a video to load.
-    Sdk::HouseAdNetwork::PlaybackError = "Broken file";
-    Sdk::HouseAdNetwork::RewardedAnswer = {.seconds = 3};
+    Sdk::HouseAdNetwork::script->playbackError = "Broken file";
+    Sdk::HouseAdNetwork::script->rewardedAnswer = {.seconds = 3};
     TapButton(WatchButtonName);
     ASSERT_TRUE(world->AdvanceUntil([&] { return !results.empty(); }));
-    Sdk::HouseAdNetwork::PlaybackError.clear();
+    Sdk::HouseAdNetwork::script->playbackError.clear();
     ASSERT_TRUE(world->AdvanceUntil([] { return ZephyrAd::ZepAdController::Instance()->IsRewardedVideoCaching(); }));
     TapButton(WatchButtonName);
     CloseVideo(Sdk::HouseAds::FinalCloseName);
@@ -99,8 +99,7 @@ TEST_F(SecondChance, EachAttemptEndsInOneResultThoughAnEarlierOnesStartTimeOutFa
 TEST_F(SecondChance, ALevelLeftThisWayTakesItsHintItsSlowMotionItsCountdownAndItsHapticsAlong) {
     int firstHintEnds = 0;
     RegisterTestLevel("Busy", false, [&](TestLevel&) {
-        TutorialController::Instance()->Play(TutorialType::Coffin, {Owner::Process(), [&] { ++firstHintEnds; }}, "HOLD",
-                                             1);
+        TutorialController::Instance()->Play(TutorialType::Coffin, {*world, [&] { ++firstHintEnds; }}, "HOLD", 1);
         Time::SetScale(0.5f);
         TimerController::Timer = true;
         HapticController::Instance()->StartCustomEndlessHaptic(Device::Haptic::LightImpact, 0.2f);

@@ -16,7 +16,7 @@ protected:
     Connection() { ZephyrLog::ZepLog::IsDebugModeOn = true; }
 
     Callback<bool> Record() {
-        return {Owner::Process(), [this](bool value) { heard.push_back(value); }};
+        return {world, [this](bool value) { heard.push_back(value); }};
     }
 
     void SwitchTo(Network::Reachability reachability) {
@@ -46,12 +46,12 @@ TEST_F(Connection, RunsWaitingActionsOnceAndInOrder) {
     world.SetReachability(NotReachable);
     Monitor::Initialize();
     for (const char name : {'a', 'b'})
-        Monitor::DoAfterConnectionAvailable({Owner::Process(), [&, name] { ran += name; }});
+        Monitor::DoAfterConnectionAvailable({world, [&, name] { ran += name; }});
     SwitchTo(NotReachable);
     EXPECT_EQ(ran, "");
     for (const auto reachability : {LocalArea, NotReachable, LocalArea})
         SwitchTo(reachability);
-    Monitor::DoAfterConnectionAvailable({Owner::Process(), [&] { ran += 'c'; }});
+    Monitor::DoAfterConnectionAvailable({world, [&] { ran += 'c'; }});
     EXPECT_EQ(ran, "abc");
 }
 

@@ -20,7 +20,10 @@ class EarlyReader : public Behaviour {
     }
 };
 
-using Singletons = WorldTest;
+class Singletons : public WorldTest {
+protected:
+    Singletons() { Controller::awakenings = 0; }
+};
 
 TEST_F(Singletons, AwakeOnceEvenWhenReadEarlyAndDestroyADuplicate) {
     SceneObject& root = Scene::Instantiate([](SceneObject& scene) {

@@ -7,7 +7,11 @@ using testing::ElementsAre;
 
 namespace {
 
-using Loggers = WorldTest;
+class Loggers : public WorldTest {
+protected:
+    Loggers() { ZepLog::IsDebugModeOn = false; }
+    ~Loggers() override { ZepLog::IsDebugModeOn = false; }
+};
 
 TEST_F(Loggers, WriteOnlyWhileSwitchedOnAndFromTheirOwnLevelUp) {
     const ZepLog chatty{"X", DebugLevels::None};

@@ -1,3 +1,4 @@
+#include "engine/platform/input.hpp"
 #include "engine/scene/behaviour.hpp"
 #include "engine/time/time.hpp"
 #include "support/world.hpp"
@@ -34,7 +35,7 @@ TEST(Application, TellsTheSceneOfEachTurnOfItsLife) {
 TEST(Application, StopsGameTimeButNotRealTimeWhileCovered) {
     World world;
     float ticked = 0;
-    Application::Ticked.Add(Scene::Create("Listener"), [&](float seconds) { ticked += seconds; });
+    Application::Ticked.Add(world, [&](float seconds) { ticked += seconds; });
     Application::SetCovered(true);
     world.Advance(5s);
     Application::SetCovered(false);
@@ -66,11 +67,28 @@ TEST(Application, StartsItsClockAfreshAtALaunchAfterAnotherInTheSameProcess) {
     EXPECT_NEAR(fixedSteps, 50, 1) << "one every 0.02 s of game time";
 }
 
+TEST(Application, StartsEachRunWithItsClocksAtZeroAtNormalSpeedAndThePointerUp) {
+    {
+        World earlier;
+        Time::SetScale(0.5f);
+        earlier.Press({1, 1});
+        earlier.Advance(5s);
+        ASSERT_TRUE(Input::IsPointerDown());
+    }
+    World world;
+    EXPECT_EQ(Time::Now(), 0);
+    EXPECT_EQ(Time::Frame(), 0);
+    EXPECT_FALSE(Input::IsPointerDown());
+    world.Step(10ms);
+    EXPECT_NEAR(Time::Delta(), 0.01, 1e-6);
+    EXPECT_NEAR(Time::RealNow(), 0.01, 1e-6);
+}
+
 TEST(Pointer, GivesOneGesturePerFrameAndLetsGoWhenFocusIsLost) {
     using enum PointerChange::Kind;
     World world;
     std::vector<PointerChange::Kind> kinds;
-    Input::PointerChanged.Add(Scene::Create("Listener"), [&](PointerChange change) { kinds.push_back(change.kind); });
+    Input::PointerChanged.Add(world, [&](PointerChange change) { kinds.push_back(change.kind); });
     world.Press({1, 1});
     world.MoveTo({2, 2});
     world.MoveTo({3, 3});

@@ -40,14 +40,13 @@ TEST_F(SmallElements, AWordOfPraiseShowsForTwoSecondsUnlessTheNextOneCutsItShort
 
     int started = 0;
     std::vector<std::string> completed;
-    words->ShootRandomWord({Owner::Process(), [&] { ++started; }},
-                           {Owner::Process(), [&] { completed.push_back("first"); }});
+    words->ShootRandomWord({world, [&] { ++started; }}, {world, [&] { completed.push_back("first"); }});
     EXPECT_THAT((std::vector<std::string>{"Great", "Excellent", "Perfect", "Amazing", "VeryGood"}),
                 testing::Contains(word->Text()));
     world.Advance(1s);
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(word->Object().IsActive());
-    words->ShootRandomWord({}, {Owner::Process(), [&] { completed.push_back("second"); }});
+    words->ShootRandomWord({}, {world, [&] { completed.push_back("second"); }});
     world.Advance(1900ms);
     EXPECT_TRUE(word->Object().IsActive());
     world.Advance(200ms);

@@ -131,7 +131,7 @@ TEST_F(Dialogs, ARestoredPopupGoesFirstAndKeepsItsRequest) {
     EXPECT_FALSE(rig.popups->Restore("Shop", 1));
     int closes = 0;
     PopupParams request{"Shop", Queue};
-    request.CloseCallback = {Owner::Process(), [&] { ++closes; }};
+    request.CloseCallback = {world, [&] { ++closes; }};
     rig.popups->Register(request);
     world.Advance(1s);
     ClosePopup();

@@ -33,7 +33,7 @@ protected:
 
     static bool IsDimmed() { return static_cast<bool>(Scene::FindNamed("Dimmer")); }
     Action Note(const std::string& text) {
-        return {Owner::Process(), [this, text] { events.push_back(text); }};
+        return {world, [this, text] { events.push_back(text); }};
     }
 
     auto Noting(const std::string& text) {
@@ -42,15 +42,15 @@ protected:
 
     /// Writes down the events of a manager and of some of its screens.
     void Listen(ContentManagerBase& manager, std::initializer_list<Ref<ContentBase>> screens) {
-        manager.Opening.Add(Owner::Process(), Noting("opening"));
-        manager.ActiveViewChanged.Add(Owner::Process(), Noting("active view changed"));
-        manager.Opened.Add(Owner::Process(), Noting("opened"));
-        manager.Closing.Add(Owner::Process(), Noting("closing"));
-        manager.Closed.Add(Owner::Process(), Noting("closed"));
+        manager.Opening.Add(world, Noting("opening"));
+        manager.ActiveViewChanged.Add(world, Noting("active view changed"));
+        manager.Opened.Add(world, Noting("opened"));
+        manager.Closing.Add(world, Noting("closing"));
+        manager.Closed.Add(world, Noting("closed"));
         for (const Ref<ContentBase>& screen : screens) {
-            screen->Opening.Add(Owner::Process(), Noting("screen opening"));
-            screen->Opened.Add(Owner::Process(), Noting("screen opened"));
-            screen->Closed.Add(Owner::Process(), Noting("screen closed"));
+            screen->Opening.Add(world, Noting("screen opening"));
+            screen->Opened.Add(world, Noting("screen opened"));
+            screen->Closed.Add(world, Noting("screen closed"));
         }
     }
 
@@ -63,7 +63,7 @@ TEST_F(Navigation, AnOverlayReportsInOrderAndOnceEvenWhileGameTimeIsStopped) {
     Listen(*rig.overlays, {rig.overlays->GetOverlayView("Note")});
     OverlayParams request{"Note", false, true, true};
     request.OpenCallback = Note("open callback");
-    request.CloseCallback = {Owner::Process(), Note("close callback")};
+    request.CloseCallback = {world, Note("close callback")};
     Nav::Overlay()->Open(request);
     EXPECT_THAT(events, ElementsAre("opening", "active view changed", "screen opening"));
     world.Advance(1s);
@@ -136,7 +136,7 @@ TEST_F(Navigation, TheWaitingListKeepsItsRules) {
         {"Menu", {}, "B"},
     };
     std::string shown;
-    rig.popups->Opened.Add(Owner::Process(), [&](const std::string& type) {
+    rig.popups->Opened.Add(world, [&](const std::string& type) {
         shown += type;
         Nav::Popup()->Close();
     });

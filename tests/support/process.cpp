@@ -92,3 +92,8 @@ VirtualDisplay::VirtualDisplay()
 VirtualDisplay::~VirtualDisplay() {
     _server.Stop(SIGTERM);
 }
+
+const VirtualDisplay& VirtualDisplay::ForWindows() {
+    static const VirtualDisplay display;
+    return display;
+}

@@ -44,6 +44,10 @@ public:
     VirtualDisplay();
     ~VirtualDisplay();
 
+    /// The display on which this process opens its own windows, started on first use and kept until the process
+    /// ends: once started, the video system stays with the first display that it met.
+    static const VirtualDisplay& ForWindows();
+
 private:
     Process _server;
 };

@@ -10,7 +10,9 @@
 using namespace std::chrono_literals;
 
 /// A launched engine on a hand-stepped clock. An exception that the engine logs fails the test, unless it is expected.
-class World : public Engine::HeadlessHost {
+/// The world owns what a test hangs on the engine's lasting events, such as a lambda that captures the test's locals:
+/// `Application::Ticked.Add(world, [&] { ... })` is dropped with the world, where `Owner::Process()` would outlive it.
+class World : public Engine::HeadlessHost, public Engine::Tracked {
 public:
     explicit World(const Engine::LaunchPlan& plan = {});
     ~World() override;

@@ -98,7 +98,8 @@ void Monkey::Disturb() {
 void Monkey::BreakTheAds() {
     namespace Ads = Sdk::HouseAdNetwork;
     RandomStream& whim = _seat.whim;
-    Ads::Answer* answers[] = {&Ads::BannerAnswer, &Ads::InterstitialAnswer, &Ads::RewardedAnswer};
+    Ads::Script& script = *Ads::script;
+    Ads::Answer* answers[] = {&script.bannerAnswer, &script.interstitialAnswer, &script.rewardedAnswer};
     Ads::Answer& answer = *answers[whim.Int(0, 3)];
     switch (whim.Int(0, 4)) {
     case 0:
@@ -111,7 +112,7 @@ void Monkey::BreakTheAds() {
         answer.seconds = whim.Float(2, 20);
         break;
     default:
-        Ads::PlaybackError = "Video failed to play";
+        script.playbackError = "Video failed to play";
         break;
     }
 }
@@ -123,8 +124,9 @@ void Monkey::PutRight() {
     Application::SetFocus(true);
     _host.SetReachability(Network::Reachability::LocalArea);
     _host.SetFrameRate(60);
-    Ads::BannerAnswer = Ads::InterstitialAnswer = Ads::RewardedAnswer = Fill;
-    Ads::PlaybackError.clear();
+    Ads::Script& script = *Ads::script;
+    script.bannerAnswer = script.interstitialAnswer = script.rewardedAnswer = Fill;
+    script.playbackError.clear();
 }
 
 } // namespace Playtest

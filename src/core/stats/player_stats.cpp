@@ -111,7 +111,7 @@ Routine SaveTimerCoroutine() {
 } // namespace
 
 void PlayerStats::Initialize(StatTable& stats) {
-    _stats = &stats;
+    *_stats = &stats;
     _isHeld = false;
     for (auto& [key, stat] : stats) {
         if (Preferences::HasKey(key))
@@ -123,9 +123,9 @@ void PlayerStats::Initialize(StatTable& stats) {
 }
 
 void PlayerStats::SaveDirtyStats() {
-    if (!_stats || _isHeld)
+    if (!*_stats || _isHeld)
         return;
-    for (const auto& [key, stat] : *_stats) {
+    for (const auto& [key, stat] : **_stats) {
         if (!stat->IsDirty())
             continue;
         SaveToPlayerPrefs(key, *stat);

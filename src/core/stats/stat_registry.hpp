@@ -2,6 +2,7 @@
 
 #include "core/stats/value_stats.hpp"
 #include "core/zep_log.hpp"
+#include "engine/scene/per_run.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -21,7 +22,7 @@ class StatRegistry {
 public:
     static inline ZephyrLog::ZepLog Log{"PlayerStats", ZephyrLog::DebugLevels::Info};
 
-    static bool HasStat(const std::string& statKey) { return _stats && _stats->count(statKey) > 0; }
+    static bool HasStat(const std::string& statKey) { return *_stats && (*_stats)->count(statKey) > 0; }
 
     template <class M>
     static void Set(const std::string& statKey, M value) {
@@ -42,7 +43,7 @@ protected:
     static Models::BaseStat& Find(const std::string& statKey) {
         if (!HasStat(statKey))
             throw std::out_of_range("There is no stat " + statKey + ".");
-        return *_stats->at(statKey);
+        return *(*_stats)->at(statKey);
     }
 
     static auto LoggingFailure(const std::string& statKey, auto access) {
@@ -54,7 +55,8 @@ protected:
         }
     }
 
-    static inline StatTable* _stats = nullptr;
+    /// The caller's, for one run.
+    static inline Engine::PerRun<StatTable*> _stats;
 
 private:
     template <class M>

@@ -8,7 +8,7 @@ namespace Plugins::KeshStats {
 class TempStats : public StatRegistry<TempStats> {
 public:
     /// Keeps the table itself, which must outlive every use.
-    static void Initialize(StatTable& stats) { _stats = &stats; }
+    static void Initialize(StatTable& stats) { *_stats = &stats; }
 
     template <class M>
     static M Get(const std::string& statKey) {

@@ -106,7 +106,8 @@ void Animator::Advance(Playback& playback, float seconds) {
     const float to = playback.time + offset;
 
     clip.Sample(to, playback.pose);
-    playback.blendLeft -= seconds;
+    // A blend lasts as long whichever way the clip plays, and none is under way until a state is entered.
+    playback.blendLeft = std::max(playback.blendLeft - std::abs(seconds), 0.0f);
     if (playback.blendLeft > 0) {
         const float share = glm::smoothstep(0.0f, playback.blendSeconds, playback.blendLeft);
         for (std::size_t index = 0; index < _bones.size(); ++index)

@@ -19,6 +19,7 @@ public:
     /// Each frame once the joints are posed: the moment to bend them further with `Ik`.
     Event<> Posed;
 
+    /// How fast clips play; below 0 they play backwards.
     float speed = 1;
     /// Whether root motion moves this object.
     bool appliesRootMotion = false;

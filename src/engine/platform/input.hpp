@@ -28,6 +28,9 @@ inline Event<PointerChange> PointerChanged;
 
 // For the host and `Application`.
 
+/// Starts a run with nothing posted, no key pressed and the pointer up, without raising anything.
+void Start();
+
 void Post(PointerChange change);
 void Post(Key key);
 /// Lets go of the pointer where it last was.

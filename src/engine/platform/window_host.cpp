@@ -37,8 +37,11 @@ public:
             AwaitNextFrame();
         _window.PollEvents();
         _transport.Pump();
-        if (wasSignalledToQuit)
+        if (wasSignalledToQuit) {
+            // Passed on once: a later window starts without it.
+            wasSignalledToQuit = 0;
             Application::Quit();
+        }
     }
 
     void Present() override { _window.Draw(); }

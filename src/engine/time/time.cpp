@@ -7,36 +7,38 @@
 namespace Engine::Time {
 namespace {
 
-double now = 0;
-double realNow = 0;
-double unsimulated = 0;
-float delta = 0;
-float realDelta = 0;
-float scale = 1;
-std::int64_t frame = 0;
-int targetFrameRate = 0;
-bool isVerticalSyncOn = true;
+struct Clocks {
+    double now = 0;
+    double realNow = 0;
+    double unsimulated = 0;
+    float delta = 0;
+    float realDelta = 0;
+    float scale = 1;
+    std::int64_t frame = 0;
+    int targetFrameRate = 0;
+    bool isVerticalSyncOn = true;
+} clocks;
 
 } // namespace
 
 double Now() {
-    return now;
+    return clocks.now;
 }
 
 float Delta() {
-    return delta;
+    return clocks.delta;
 }
 
 double RealNow() {
-    return realNow;
+    return clocks.realNow;
 }
 
 float RealDelta() {
-    return realDelta;
+    return clocks.realDelta;
 }
 
 std::int64_t Frame() {
-    return frame;
+    return clocks.frame;
 }
 
 std::chrono::system_clock::time_point UtcNow() {
@@ -44,62 +46,57 @@ std::chrono::system_clock::time_point UtcNow() {
 }
 
 float Scale() {
-    return scale;
+    return clocks.scale;
 }
 
 void SetScale(float newScale) {
-    scale = std::max(newScale, 0.0f);
+    clocks.scale = std::max(newScale, 0.0f);
 }
 
 int TargetFrameRate() {
-    return targetFrameRate;
+    return clocks.targetFrameRate;
 }
 
 void SetTargetFrameRate(int framesPerSecond) {
-    targetFrameRate = framesPerSecond;
+    clocks.targetFrameRate = framesPerSecond;
 }
 
 bool IsVerticalSyncOn() {
-    return isVerticalSyncOn;
+    return clocks.isVerticalSyncOn;
 }
 
 void SetVerticalSync(bool isOn) {
-    isVerticalSyncOn = isOn;
+    clocks.isVerticalSyncOn = isOn;
 }
 
-void Restart(double newRealNow) {
-    now = 0;
-    realNow = newRealNow;
-    unsimulated = 0;
-    delta = 0;
-    realDelta = 0;
-    scale = 1;
+void Start(double realNow) {
+    clocks = {.realNow = realNow};
 }
 
 void BeginFrame(double newRealNow) {
-    const double elapsed = newRealNow - realNow;
-    const double step = std::min(elapsed, double{LongestStep}) * scale;
-    ++frame;
-    realNow = newRealNow;
-    realDelta = static_cast<float>(elapsed);
-    now += step;
-    unsimulated += step;
-    delta = static_cast<float>(step);
+    const double elapsed = newRealNow - clocks.realNow;
+    const double step = std::min(elapsed, double{LongestStep}) * clocks.scale;
+    ++clocks.frame;
+    clocks.realNow = newRealNow;
+    clocks.realDelta = static_cast<float>(elapsed);
+    clocks.now += step;
+    clocks.unsimulated += step;
+    clocks.delta = static_cast<float>(step);
 }
 
 void PassPaused(double newRealNow) {
-    realNow = newRealNow;
+    clocks.realNow = newRealNow;
 }
 
 bool TakeFixedStep() {
-    if (unsimulated < FixedStep)
+    if (clocks.unsimulated < FixedStep)
         return false;
-    unsimulated -= FixedStep;
+    clocks.unsimulated -= FixedStep;
     return true;
 }
 
 float FixedStepFraction() {
-    return static_cast<float>(unsimulated) / FixedStep;
+    return static_cast<float>(clocks.unsimulated) / FixedStep;
 }
 
 } // namespace Engine::Time

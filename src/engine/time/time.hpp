@@ -31,9 +31,9 @@ void SetVerticalSync(bool isOn);
 
 // For `Application`.
 
-/// Game time and real time start again from 0 at `realNow` of a host whose clock may have started afresh, at full
-/// speed.
-void Restart(double realNow);
+/// Starts a run: both clocks at 0, the scale at 1 and the frame settings as they first are, with the host's clock at
+/// `realNow`.
+void Start(double realNow);
 void BeginFrame(double realNow);
 void PassPaused(double realNow);
 /// Takes one fixed step out of the game time that has not been simulated yet, if there is that much.

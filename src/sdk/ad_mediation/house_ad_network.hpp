@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_run.hpp"
 #include "sdk/ad_mediation/mo_pub.hpp"
 
 /// The far side of the mediation stand-in. Left alone it fills every request; tests script it and read what it was
@@ -20,21 +21,25 @@ struct Request {
     double realTime = 0;
 };
 
-inline float StartUpSeconds = 0.1f;
-inline float BannerRefreshSeconds = 60;
-inline float VideoSeconds = 4;
-/// Each is read when a request is made.
-inline Answer BannerAnswer, InterstitialAnswer, RewardedAnswer;
-/// Unless it is empty, rewarded videos fail to play with this text.
-inline std::string PlaybackError;
-/// What every impression says besides its unit and format. House ads earn nothing.
-inline ImpressionRecord Impression{
-    .NetworkName = "House", .AdGroupType = "placeholder", .Currency = "USD", .Precision = "none"};
+/// How the network answers, and what it was asked to start with, for one run.
+struct Script {
+    float startUpSeconds = 0.1f;
+    float bannerRefreshSeconds = 60;
+    float videoSeconds = 4;
+    /// Each is read when a request is made.
+    Answer bannerAnswer, interstitialAnswer, rewardedAnswer;
+    /// Unless it is empty, rewarded videos fail to play with this text.
+    std::string playbackError;
+    /// What every impression says besides its unit and format. House ads earn nothing.
+    ImpressionRecord impression{
+        .NetworkName = "House", .AdGroupType = "placeholder", .Currency = "USD", .Precision = "none"};
+    std::vector<MediationConfiguration> startUps;
+};
+inline Engine::PerRun<Script> script;
 
 /// Lets a loaded full-screen ad go stale.
 void Expire(AdUnitId id);
 
-inline std::vector<MediationConfiguration> StartUps;
 inline Engine::Event<const Request&> Requested;
 
 } // namespace Sdk::HouseAdNetwork

@@ -1,6 +1,7 @@
 #include "sdk/ad_mediation/mo_pub.hpp"
 
 #include "engine/application.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "sdk/ad_mediation/full_screen_ad.hpp"
 #include "sdk/ad_mediation/house_ad_network.hpp"
@@ -28,20 +29,23 @@ struct Job {
     std::function<void()> run;
 };
 
+/// The handlers on the application's tick stay for the process.
+bool isTicking = false;
+
 struct State {
-    bool isTicking = false;
     bool isInitialized = false;
     std::map<std::string, Unit> units;
     std::vector<Job> jobs;
     Ref<FullScreenAd> onScreen;
-} state;
+};
+PerRun<State> state;
 
 void RunDueJobs() {
-    for (Job& job : std::exchange(state.jobs, {})) {
+    for (Job& job : std::exchange(state->jobs, {})) {
         if (job.dueAt <= Time::RealNow())
             Log::Guarded(job.run);
         else
-            state.jobs.push_back(std::move(job));
+            state->jobs.push_back(std::move(job));
     }
 }
 
@@ -50,31 +54,31 @@ bool IsBannerOnShow(const Unit& unit) {
 }
 
 void RefreshStaleBanners(float seconds) {
-    for (auto& [id, unit] : state.units) {
+    for (auto& [id, unit] : state->units) {
         if (!unit.refreshes || !IsBannerOnShow(unit) || Application::IsPaused())
             continue;
         unit.secondsOnShow += seconds;
-        if (unit.secondsOnShow >= HouseAdNetwork::BannerRefreshSeconds)
+        if (unit.secondsOnShow >= HouseAdNetwork::script->bannerRefreshSeconds)
             MoPub::RefreshBanner(id, {});
     }
 }
 
 /// Runs `job` at a later tick, after at least this much real time.
 void Later(std::function<void()> job, float seconds = 0) {
-    if (!std::exchange(state.isTicking, true)) {
+    if (!std::exchange(isTicking, true)) {
         Application::Ticked.Add(&RunDueJobs);
         Application::Ticked.Add(&RefreshStaleBanners);
     }
-    state.jobs.push_back({Time::RealNow() + seconds, std::move(job)});
+    state->jobs.push_back({Time::RealNow() + seconds, std::move(job)});
 }
 
 void Register(const std::vector<std::string>& ids, Format format) {
     for (AdUnitId id : ids)
-        state.units[id].format = format;
+        state->units[id].format = format;
 }
 
 void TrackImpression(AdUnitId id, const char* format) {
-    ImpressionRecord record = HouseAdNetwork::Impression;
+    ImpressionRecord record = HouseAdNetwork::script->impression;
     record.AdUnitName = id;
     record.AdUnitFormat = format;
     record.JsonRepresentation = record.ToJson();
@@ -85,18 +89,18 @@ void TrackImpression(AdUnitId id, const char* format) {
 void Load(AdUnitId id, Format format, const AdTargeting& targeting, HouseAdNetwork::Answer answer,
           void (*onAnswer)(AdUnitId id, const std::string& error)) {
     HouseAdNetwork::Requested.Raise({id, targeting.keywords, Time::RealNow()});
-    if (state.units[id].format != format)
+    if (state->units[id].format != format)
         answer.error = "The plug-ins of this ad unit are not loaded";
     Later(
         [=] {
-            state.units[id].isLoaded = answer.error.empty();
+            state->units[id].isLoaded = answer.error.empty();
             onAnswer(id, answer.error);
         },
         answer.seconds);
 }
 
 void OnBannerAnswer(AdUnitId id, const std::string& error) {
-    Unit& unit = state.units[id];
+    Unit& unit = state->units[id];
     if (unit.banner)
         unit.banner->Destroy();
     if (!error.empty())
@@ -113,34 +117,34 @@ void OnFullScreenAnswer(AdUnitId id, const std::string& error) {
 }
 
 FullScreenAd& Present(AdUnitId id, const Template& build, const MoPub::FullScreenEvents& events, const char* format) {
-    state.onScreen = Scene::Instantiate(build).Get<FullScreenAd>();
+    state->onScreen = Scene::Instantiate(build).Get<FullScreenAd>();
     Later([id, format, &events] {
         events.Shown.Raise(id);
         TrackImpression(id, format);
     });
-    state.onScreen->Closed.Add(Owner::Process(), [id, &events] { Later([id, &events] { events.Closed.Raise(id); }); });
-    return *state.onScreen;
+    state->onScreen->Closed.Add(Owner::Process(), [id, &events] { Later([id, &events] { events.Closed.Raise(id); }); });
+    return *state->onScreen;
 }
 
 /// Returns whether the unit had an ad.
 bool TakeAd(AdUnitId id) {
-    return std::exchange(state.units[id].isLoaded, false);
+    return std::exchange(state->units[id].isLoaded, false);
 }
 
 } // namespace
 
 void MoPub::InitializeSdk(const MediationConfiguration& configuration) {
-    HouseAdNetwork::StartUps.push_back(configuration);
+    HouseAdNetwork::script->startUps.push_back(configuration);
     Later(
         [id = configuration.AdUnitId] {
-            state.isInitialized = true;
+            state->isInitialized = true;
             SdkInitialized.Raise(id);
         },
-        HouseAdNetwork::StartUpSeconds);
+        HouseAdNetwork::script->startUpSeconds);
 }
 
 bool MoPub::IsSdkInitialized() {
-    return state.isInitialized;
+    return state->isInitialized;
 }
 
 void MoPub::LoadBannerPluginsForAdUnits(const std::vector<std::string>& ids) {
@@ -156,53 +160,54 @@ void MoPub::LoadRewardedVideoPluginsForAdUnits(const std::vector<std::string>& i
 }
 
 void MoPub::RequestBanner(AdUnitId id, BannerPosition position, Vec2 /*maximumSize*/, const AdTargeting& targeting) {
-    state.units[id].position = position;
+    state->units[id].position = position;
     RefreshBanner(id, targeting);
 }
 
 void MoPub::RefreshBanner(AdUnitId id, const AdTargeting& targeting) {
-    state.units[id].secondsOnShow = 0;
-    Load(id, Format::Banner, targeting, HouseAdNetwork::BannerAnswer, &OnBannerAnswer);
+    state->units[id].secondsOnShow = 0;
+    Load(id, Format::Banner, targeting, HouseAdNetwork::script->bannerAnswer, &OnBannerAnswer);
 }
 
 void MoPub::ShowBanner(AdUnitId id, bool isShown) {
-    if (const Ref<SceneObject> banner = state.units[id].banner)
+    if (const Ref<SceneObject> banner = state->units[id].banner)
         banner->SetActive(isShown);
 }
 
 void MoPub::SetAutorefresh(AdUnitId id, bool isOn) {
-    state.units[id].refreshes = isOn;
+    state->units[id].refreshes = isOn;
 }
 
 void MoPub::RequestInterstitialAd(AdUnitId id, const AdTargeting& targeting) {
-    Load(id, Format::Interstitial, targeting, HouseAdNetwork::InterstitialAnswer, &OnFullScreenAnswer<Interstitial>);
+    Load(id, Format::Interstitial, targeting, HouseAdNetwork::script->interstitialAnswer,
+         &OnFullScreenAnswer<Interstitial>);
 }
 
 void MoPub::ShowInterstitialAd(AdUnitId id) {
-    if (state.onScreen)
+    if (state->onScreen)
         Later([id] { ShowInterstitialAd(id); });
     else if (TakeAd(id))
         Present(id, &HouseAds::BuildInterstitial, Interstitial, "Fullscreen");
 }
 
 void MoPub::RequestRewardedVideo(AdUnitId id, const AdTargeting& targeting) {
-    Load(id, Format::Rewarded, targeting, HouseAdNetwork::RewardedAnswer, &OnFullScreenAnswer<Rewarded>);
+    Load(id, Format::Rewarded, targeting, HouseAdNetwork::script->rewardedAnswer, &OnFullScreenAnswer<Rewarded>);
 }
 
 void MoPub::ShowRewardedVideo(AdUnitId id) {
-    if (state.onScreen)
+    if (state->onScreen)
         return Later([id] { ShowRewardedVideo(id); });
-    const std::string error = TakeAd(id) ? HouseAdNetwork::PlaybackError : "No video is loaded";
+    const std::string error = TakeAd(id) ? HouseAdNetwork::script->playbackError : "No video is loaded";
     if (!error.empty())
         return Later([id, error] { Rewarded.FailedToPlay.Raise(id, error); });
-    const auto build = [](SceneObject& root) { HouseAds::BuildVideo(root, HouseAdNetwork::VideoSeconds); };
+    const auto build = [](SceneObject& root) { HouseAds::BuildVideo(root, HouseAdNetwork::script->videoSeconds); };
     Present(id, build, Rewarded, "Rewarded Video").PlayedToEnd.Add(Owner::Process(), [id] {
         Later([id] { Rewarded.ReceivedReward.Raise(id, "Reward", 1); });
     });
 }
 
 void HouseAdNetwork::Expire(AdUnitId id) {
-    const Format format = state.units[id].format;
+    const Format format = state->units[id].format;
     if (format != Format::Banner && TakeAd(id))
         Later([id, format] { (format == Format::Rewarded ? MoPub::Rewarded : MoPub::Interstitial).Expired.Raise(id); });
 }

@@ -1,6 +1,7 @@
 #include "sdk/journal/journal.hpp"
 
 #include "engine/application.hpp"
+#include "engine/scene/per_run.hpp"
 
 #include <fstream>
 
@@ -51,8 +52,9 @@ void Record(const Entry& entry) {
     const std::string line = LineOf(entry);
     if (line.size() > MaxBytes - KeptBytes)
         return Engine::Log::Warning("An event is too large for the journal");
-    static bool hasWarned = false;
-    if (!Append(folder / FileName, line) && !std::exchange(hasWarned, true))
+    // Once a run.
+    static Engine::PerRun<bool> hasWarned;
+    if (!Append(folder / FileName, line) && !std::exchange(*hasWarned, true))
         Engine::Log::Warning("Events cannot be written to " + (folder / FileName).string());
 }
 

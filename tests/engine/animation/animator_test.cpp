@@ -41,6 +41,20 @@ TEST_F(Animators, BlendToTheFirstStateThatAppliesAndLetATriggeredOnePlayOut) {
     EXPECT_EQ(animator.StateName(), "run");
 }
 
+TEST_F(Animators, BlendForAsLongWhenPlayingBackwards) {
+    Animator& animator = Animate({{.states = {{"idle", Holding(0)}, {"run", Holding(1)}},
+                                   .transitions = {{"", "run", {When::Is("IsRunning")}, 1}, {"", "idle"}}}});
+    animator.speed = -1;
+    world.Step();
+    EXPECT_FLOAT_EQ(first.Position().y, 0);
+
+    animator.SetBool("IsRunning", true);
+    world.Advance(0.5s);
+    EXPECT_NEAR(first.Position().y, 0.5f, 0.01f);
+    world.Advance(0.6s);
+    EXPECT_FLOAT_EQ(first.Position().y, 1);
+}
+
 TEST_F(Animators, RaiseAnEventAndCarryTheRootOncePerLoopAtAnyFrameRate) {
     const auto forward = [](float phase) { return Vec3{0, 0, 2 * phase}; };
     Animator& animator =

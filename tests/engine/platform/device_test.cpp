@@ -35,8 +35,7 @@ TEST(Devices, AnswerForTheAdvertisingIdLaterAndWithZerosWhenTrackingIsRefused) {
     for (const bool isAllowed : {true, false}) {
         world.SetAdTrackingAllowed(isAllowed);
         const std::size_t before = ids.size();
-        Device::RequestAdvertisingId(
-            {Owner::Process(), [&](const Device::AdvertisingId& answer) { ids.push_back(answer.id); }});
+        Device::RequestAdvertisingId({world, [&](const Device::AdvertisingId& answer) { ids.push_back(answer.id); }});
         EXPECT_EQ(ids.size(), before);
         world.StepFrames(2);
     }

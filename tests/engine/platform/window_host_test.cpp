@@ -3,6 +3,7 @@
 #include "engine/application.hpp"
 #include "engine/platform/input.hpp"
 #include "support/process.hpp"
+#include "support/sole_process.hpp"
 
 #include <csignal>
 
@@ -12,10 +13,21 @@ using namespace Engine;
 
 namespace {
 
+/// Each test opens its window in a process of its own.
 class RealWindow : public testing::Test {
 protected:
-    RealWindow() { Application::Launch({}); }
-    ~RealWindow() override { Application::Shutdown(); }
+    void SetUp() override {
+        if (!isAlone)
+            return;
+        VirtualDisplay::ForWindows();
+        // The picture is a fifth of the screen's size, between two bars of 100 pixels.
+        host = OpenWindowHost({.title = "Probe", .size = glm::ivec2{416, 468}});
+        Application::Launch({});
+    }
+    void TearDown() override {
+        if (host)
+            Application::Shutdown();
+    }
 
     static bool TickUntil(const std::function<bool()>& condition) {
         return Eventually([&] {
@@ -30,14 +42,15 @@ protected:
         ASSERT_EQ(tool.Wait(), 0) << tool.Errors();
     }
 
-    VirtualDisplay display;
-    // The picture is a fifth of the screen's size, between two bars of 100 pixels.
-    std::unique_ptr<Host> host = OpenWindowHost({.title = "Probe", .size = glm::ivec2{416, 468}});
+    const bool isAlone = HasProcessToItself();
+    std::unique_ptr<Host> host;
 };
 
 TEST_F(RealWindow, TakesClicksOnThePictureAndKeysAndQuitsOnASignal) {
+    if (!isAlone)
+        return;
     std::vector<Vec2> presses;
-    Input::PointerChanged.Add(Owner::Process(), [&](PointerChange change) {
+    Input::PointerChanged.Add(Scene::Create("Witness"), [&](PointerChange change) {
         if (change.kind == PointerChange::Kind::Down)
             presses.push_back(change.position);
     });
@@ -59,9 +72,17 @@ TEST_F(RealWindow, TakesClicksOnThePictureAndKeysAndQuitsOnASignal) {
     EXPECT_FALSE(Application::IsQuitRequested());
     std::raise(SIGINT);
     EXPECT_TRUE(TickUntil(&Application::IsQuitRequested));
+
+    // The signal ends that run alone.
+    Application::Shutdown();
+    Application::Launch({});
+    Application::Tick();
+    EXPECT_FALSE(Application::IsQuitRequested());
 }
 
 TEST_F(RealWindow, PingsWithoutPrivilege) {
+    if (!isAlone)
+        return;
     const auto answered = Network::Ping("127.0.0.1");
     const auto malformed = Network::Ping("no such host");
     ASSERT_TRUE(TickUntil([&] { return answered.IsDone() && malformed.IsDone(); }));

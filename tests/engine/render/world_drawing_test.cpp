@@ -110,7 +110,8 @@ TEST_F(WorldDrawing, ShowsAGlyphThatTheAtlasGainsAfterItWasDrawn) {
     auto& text = stage.AddChild("text", {.at = {0, 0, 10}}).Add<TextRenderer>("I", TextFormat{Font::Heading, 3});
     Offscreen::Screenshot();
     const int drawnRevision = Fonts::Atlas()->Revision();
-    text.SetText("+");
+    // A glyph that no other drawing asks of the atlas, which the process shares.
+    text.SetText("×");
     const Bitmap picture = Offscreen::Screenshot();
     ASSERT_GT(Fonts::Atlas()->Revision(), drawnRevision);
     EXPECT_THAT(ColorAt(picture, {0, 0, 10}), LooksLike(Colors::White));

@@ -38,7 +38,10 @@ std::vector<std::string> TakeCalls() {
     return std::exchange(calls, {});
 }
 
-using Scenes = WorldTest;
+class Scenes : public WorldTest {
+protected:
+    Scenes() { calls.clear(); }
+};
 
 TEST_F(Scenes, RunHooksInOrderOnceTheWholeTreeIsBuilt) {
     SceneObject& root = Scene::Instantiate([](SceneObject& object) {

@@ -22,7 +22,7 @@ struct Lamp : Component {
 class Tweens : public WorldTest {
 protected:
     Action Note(const std::string& note) {
-        return {Owner::Process(), [this, note] { notes.push_back(note); }};
+        return {world, [this, note] { notes.push_back(note); }};
     }
     TweenHandle Slide(float x, float seconds) const { return Tween::MoveX(box, x, seconds).Ease(Ease::Linear); }
     float X() const { return box->Position().x; }
@@ -115,7 +115,7 @@ TEST_F(Tweens, DropPendingWorkWhenACallbackDestroysTheTarget) {
     Tween::Scale(box, 2, 0.1f).OnComplete(Note("sibling"));
     Tween::Fade(&box->Add<Lamp>(), 0, 1).OnComplete(Note("component"));
     Tween::After(1, {box, Note("delayed")});
-    const RoutineHandle routine = RoutineRunner::Start(Owner::Process(), SlideTwice(box));
+    const RoutineHandle routine = RoutineRunner::Start(world, SlideTwice(box));
     world.Advance(2s);
     EXPECT_FALSE(box);
     EXPECT_THAT(notes, ElementsAre());

@@ -42,7 +42,7 @@ protected:
     Button& AddButton() {
         Button& button = AddBox(root).Add<Button>();
         button.Object().Add<Image>(Colors::Red);
-        button.Clicked.Add(Owner::Process(), [this] { ++clicks; });
+        button.Clicked.Add(world, [this] { ++clicks; });
         return button;
     }
 

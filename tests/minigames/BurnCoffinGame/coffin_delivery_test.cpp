@@ -24,7 +24,7 @@ protected:
             [] { return static_cast<bool>(Scene::Find<Behaviours::BurnCoffinGameCoffinBehaviour>()); }));
         world.Advance(1s);
         table = Scene::Find<Behaviours::BurnCoffinGameCoffinBehaviour>();
-        table->GameSucceed.Add(Owner::Process(), [this] { ++successes; });
+        table->GameSucceed.Add(world, [this] { ++successes; });
         for (const Ref<BurnCoffinGameCoffinController>& chest : Scene::FindAll<BurnCoffinGameCoffinController>())
             chests.push_back(chest->Object());
         for (const Ref<Behaviours::BurnCoffinGameDoorBehaviour>& door :

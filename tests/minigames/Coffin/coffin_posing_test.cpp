@@ -27,7 +27,7 @@ protected:
         EXPECT_TRUE(world.AdvanceUntil([] { return static_cast<bool>(Scene::Find<CoffinBehaviour>()); }));
         chest = Scene::Find<CoffinBehaviour>();
         player = CoffinLevelBehaviour::Instance->GetPlayer();
-        Game::LevelBehaviour::Completed.Add(Owner::Process(), [this](bool isWon) { results.push_back(isWon); });
+        Game::LevelBehaviour::Completed.Add(world, [this](bool isWon) { results.push_back(isWon); });
     }
 
     static LaunchPlan Plan(const TemporaryFolder& folder) {

@@ -31,7 +31,7 @@ protected:
         return Nav::Panel()->GetPanelView(GameContentTypes::GoldenCookiePanel)->Object().IsActive();
     }
     Action Note(std::string text) {
-        return {Owner::Process(), [this, text] { answers.push_back(text); }};
+        return {world, [this, text] { answers.push_back(text); }};
     }
 
     NavigationRig rig;

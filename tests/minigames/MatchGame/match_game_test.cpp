@@ -189,7 +189,7 @@ TEST(MatchTimer, ShowsMinutesAndSecondsAndZeroAtTheEnd) {
 TEST_F(MatchBoard, TimerCallsBackOnceTheFrameAfterItReachesZero) {
     const Ref<Timer> timer = Scene::Find<Timer>();
     int calls = 0;
-    timer->StartTimer({Owner::Process(), [&] { ++calls; }}, 1);
+    timer->StartTimer({world, [&] { ++calls; }}, 1);
     while (timer->Remaining() > 0)
         world.Step();
     EXPECT_EQ(calls, 0);

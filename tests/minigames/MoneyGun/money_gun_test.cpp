@@ -127,7 +127,7 @@ TEST_F(MoneyGun, TheAimStaysWithinItsLimitsAndNeverJumpsAcrossThem) {
 
 TEST_F(MoneyGun, TheTwentiethNoteMakesAVictimRichAndTheLastRichVictimWinsAtOnce) {
     int completions = 0;
-    level->MoneyGunLevelComplete.Add(Owner::Process(), [&] { ++completions; });
+    level->MoneyGunLevelComplete.Add(world, [&] { ++completions; });
     const Ref<MoneyGunVictimController> first = victims[0];
     first->GetRich(19);
     EXPECT_FALSE(first->IsRich());

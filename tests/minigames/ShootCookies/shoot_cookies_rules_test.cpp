@@ -22,7 +22,7 @@ protected:
     ShootCookiesRules() {
         Scene::Create("Sun").Add<Light>();
         Game::AddTutorials(Art::Widgets::AddCanvas(Scene::Create("Screens"), "Hints", 10));
-        LevelBehaviour::Completed.Add(Owner::Process(), [this](bool isSuccess) { results.push_back(isSuccess); });
+        LevelBehaviour::Completed.Add(world, [this](bool isSuccess) { results.push_back(isSuccess); });
     }
 
     /// Without its display, which stands in the game's in-game panel.

@@ -11,7 +11,7 @@ class Tiles : public WorldTest {
 protected:
     Tiles() {
         Scene::Instantiate([this](SceneObject& root) { parts = AddTiles(root); });
-        parts.throwTile->TileHit.Add(Owner::Process(), [this] { ++hits; });
+        parts.throwTile->TileHit.Add(world, [this] { ++hits; });
     }
 
     /// Throws from the hand, and says whether the tile landed within the time.

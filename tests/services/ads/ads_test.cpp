@@ -20,7 +20,7 @@ namespace {
 class AdFlows : public AdsFixture {
 protected:
     void SetUp() override {
-        const Owner test = Owner::Process();
+        const Owner test = world;
         HouseAdNetwork::Requested.Add(test, [this](const auto& request) { requests.push_back(request); });
         ZepAdController::AdRequestResult.Add(test, [this](AdFormat format, AdNetworkResult result) {
             if (format == AdFormat::RewardedVideo)
@@ -38,7 +38,7 @@ protected:
     std::vector<std::string> Heard() { return std::exchange(heard, {}); }
 
     void StartWithVideoLoading(HouseAdNetwork::Answer answer) {
-        HouseAdNetwork::RewardedAnswer = std::move(answer);
+        HouseAdNetwork::script->rewardedAnswer = std::move(answer);
         AddAds({.RewardedKey = "video"});
         ASSERT_TRUE(world.AdvanceUntil([&] { return !requests.empty(); }));
     }
@@ -64,11 +64,11 @@ TEST_F(AdFlows, WaitForAConnectionThenStartTheSdkOnceAndRequestOneFormatASecond)
     AddAds();
     world.Advance(3s);
     ZepAd::Instance()->ToggleAds(true, true, true);
-    EXPECT_THAT(HouseAdNetwork::StartUps, IsEmpty());
+    EXPECT_THAT(HouseAdNetwork::script->startUps, IsEmpty());
 
     world.SetReachability(Network::Reachability::LocalArea);
     world.Advance(10s);
-    EXPECT_THAT(HouseAdNetwork::StartUps, ElementsAre(Field(&MediationConfiguration::AdUnitId, "banner")));
+    EXPECT_THAT(HouseAdNetwork::script->startUps, ElementsAre(Field(&MediationConfiguration::AdUnitId, "banner")));
     EXPECT_THAT(requests, ElementsAre(For("interstitial"), For("video"), For("banner")));
     EXPECT_THAT(RequestGaps(), ElementsAre(1, 1));
 }
@@ -78,21 +78,21 @@ TEST_F(AdFlows, AnUnknownBundleRequestsAndShowsNothing) {
     world.Advance(5s);
     Ads().StartRewarded("coins");
     EXPECT_EQ(Ads().ForcedStartInterstitial(), "AdFailed");
-    EXPECT_THAT(HouseAdNetwork::StartUps, IsEmpty());
+    EXPECT_THAT(HouseAdNetwork::script->startUps, IsEmpty());
     EXPECT_THAT(requests, IsEmpty());
     EXPECT_THAT(Heard(), IsEmpty());
 }
 
 TEST_F(AdFlows, AFailingBannerIsRetriedEverLaterUntilItLoads) {
     world.SetFrameRate(50);
-    HouseAdNetwork::BannerAnswer = {0, HouseAdNetwork::NoFill};
+    HouseAdNetwork::script->bannerAnswer = {0, HouseAdNetwork::NoFill};
     AddAds({.BannerKey = "banner"});
     ASSERT_TRUE(world.AdvanceUntil([&] { return requests.size() == 7; }, 200s));
     // Each retry then waits for the queue's next pass.
     const auto about = [](int seconds) { return AnyOf(seconds, seconds + 1); };
     EXPECT_THAT(RequestGaps(), ElementsAre(about(10), about(15), about(20), about(25), about(30), about(30)));
 
-    HouseAdNetwork::BannerAnswer = {};
+    HouseAdNetwork::script->bannerAnswer = {};
     ASSERT_TRUE(world.AdvanceUntil([] { return Ads().IsBannerReady(); }));
     EXPECT_EQ(ZepAd::Instance()->BannerRequestDelay(), 5);
 }
@@ -183,7 +183,7 @@ TEST_F(AdFlows, AVideoEndsAsWatchedAbortedOrFailedAndIsReplacedEachTime) {
     world.Advance(2s);
     EXPECT_THAT(Heard(), ElementsAre("started", "Aborted", "retry: Aborted", "Fill"));
 
-    HouseAdNetwork::PlaybackError = "Broken file";
+    HouseAdNetwork::script->playbackError = "Broken file";
     Ads().StartRewarded("coins");
     world.Advance(2s);
     EXPECT_THAT(Heard(), ElementsAre("Error", "Fill"));
@@ -192,7 +192,7 @@ TEST_F(AdFlows, AVideoEndsAsWatchedAbortedOrFailedAndIsReplacedEachTime) {
 
 TEST_F(AdFlows, AVideoThatLoadsJustAfterACloseLeavesTheRewardAlone) {
     StartWithAdsLoaded();
-    HouseAdNetwork::RewardedAnswer.seconds = 0;
+    HouseAdNetwork::script->rewardedAnswer.seconds = 0;
     Heard();
     Ads().StartRewarded("coins");
     Tap(FinalCloseName);
@@ -221,7 +221,7 @@ TEST_F(AdFlows, AWaitWhoseLoadFailsEndsOnlyAtItsTimeOut) {
 TEST_F(AdFlows, ATimeOutEndsOnlyItsOwnWait) {
     StartWithVideoLoading({0.5f});
     Ads().StartRewarded("first");
-    HouseAdNetwork::RewardedAnswer.seconds = 60;
+    HouseAdNetwork::script->rewardedAnswer.seconds = 60;
     Tap(EarlyCloseName);
     world.Advance(2s);
     Heard();
@@ -235,10 +235,10 @@ TEST_F(AdFlows, ATimeOutEndsOnlyItsOwnWait) {
 TEST_F(AdFlows, ImpressionsArePassedOnAndStoredUnlessTheyAreBlank) {
     AddGameManager();
     std::vector<ImpressionRecord> records;
-    ZepAd::ImpressionTracked.Add(Owner::Process(), [&](AdUnitId, const ImpressionRecord& record) {
+    ZepAd::ImpressionTracked.Add(world, [&](AdUnitId, const ImpressionRecord& record) {
         records.push_back(ImpressionRecord::FromJson(record.JsonRepresentation.value_or("")));
     });
-    HouseAdNetwork::Impression.PublisherRevenue = 0.25;
+    HouseAdNetwork::script->impression.PublisherRevenue = 0.25;
     StartWithAdsLoaded();
     MoPub::ImpressionTracked.Raise("video", {.JsonRepresentation = " \n", .NetworkName = "House"});
     Ads().ForcedStartInterstitial();
@@ -265,7 +265,7 @@ TEST_F(AdFlows, FullScreenRequestsCarryTheAbTestGroupOnceThereIsOne) {
 
 TEST_F(AdFlows, AnExtendedAdsOffPeriodEndsOnceAndKeepsVideos) {
     int ends = 0;
-    ZepAdController::DisableForcedAdTimerFinished.Add(Owner::Process(), [&] { ++ends; });
+    ZepAdController::DisableForcedAdTimerFinished.Add(world, [&] { ++ends; });
     world.SetFrameRate(10);
     StartWithAdsLoaded();
     Ads().StartBanner();

@@ -100,7 +100,7 @@ TEST_F(Protocol, AttributesAreRetriedUntilTheyArriveOnceButAnAbTestReportIsNot) 
     };
     world.StepFrames(2);
     uploadAll(true);
-    ZepGm::Reporting()->UpdateAbTestAttributes(1, 1, {Owner::Process(), [&](bool isOk) { results.push_back(isOk); }});
+    ZepGm::Reporting()->UpdateAbTestAttributes(1, 1, {world, [&](bool isOk) { results.push_back(isOk); }});
     world.Advance(15s);
     tracker.Recover();
     tracker.Answer("updatePlayerAppsFlyerAttributes", {.text = R"({"ServerReturnCode":0,"refSource":"ads"})"});

@@ -13,10 +13,9 @@ const RemoteInt Lives{"lives", 3};
 class StartUp : public ClientTest {
 protected:
     StartUp() {
-        ZepGm::StatusChanged().Add(Owner::Process(),
-                                   [this](InitializationStatus status) { statuses.push_back(status); });
-        ZepGmControllerBase::Initialized.Add(Owner::Process(), [this] { livesAtGate.push_back(Lives); });
-        ZepGmControllerBase::UpdateRequired.Add(Owner::Process(), [this] { ++updatesRequired; });
+        ZepGm::StatusChanged().Add(world, [this](InitializationStatus status) { statuses.push_back(status); });
+        ZepGmControllerBase::Initialized.Add(world, [this] { livesAtGate.push_back(Lives); });
+        ZepGmControllerBase::UpdateRequired.Add(world, [this] { ++updatesRequired; });
     }
 
     std::vector<InitializationStatus> statuses;
@@ -31,7 +30,7 @@ TEST_F(StartUp, OnlineTheReplyIsAppliedBeforeAnyListenerAndBeforeTheGate) {
                           {"serverTime", 1'766'236'800'000},
                           {"gameSettings", {{"minClientVersion", 1.4}, {"adjustGiftEvent", "gift"}}}});
     int livesHeard = 0;
-    ZepGm::Initialized().Add(Owner::Process(), [&] { livesHeard = Lives; });
+    ZepGm::Initialized().Add(world, [&] { livesHeard = Lives; });
     Start();
 
     EXPECT_EQ(livesHeard, 5);
@@ -160,7 +159,7 @@ TEST_F(StartUp, NoHostileReplyIsAcceptedOrStopsTheRetries) {
 
 TEST_F(StartUp, PauseAndFocusAreNotPassedOnDuringTheFirstStep) {
     std::vector<bool> pauses;
-    ZepGmControllerBase::PauseStateChanged.Add(Owner::Process(), [&](bool isPaused) { pauses.push_back(isPaused); });
+    ZepGmControllerBase::PauseStateChanged.Add(world, [&](bool isPaused) { pauses.push_back(isPaused); });
     Boot();
     Scene::NotifyPause(true);
     EXPECT_FALSE(Preferences::HasKey("gmLastActiveAt"));
@@ -175,8 +174,8 @@ TEST_F(StartUp, ConsentIsNeverWaitedForAndRequestedOnlyWhenAllowed) {
         {{"settings", {{"idfaAuthorizationEnabled", false}, {"idfaAuthorizationWithCustomUi", true}}}});
     int callbacks = 0;
     int prompts = 0;
-    ZepGmIDFAController::IDFACustomUiAuthorizationInitiated.Add(Owner::Process(), [&] { ++prompts; });
-    ZepGmIDFAController::TryToInitiateAuthorization(true, true, {Owner::Process(), [&] { ++callbacks; }});
+    ZepGmIDFAController::IDFACustomUiAuthorizationInitiated.Add(world, [&] { ++prompts; });
+    ZepGmIDFAController::TryToInitiateAuthorization(true, true, {world, [&] { ++callbacks; }});
     ZepGmIDFAController::ExecuteCallback();
     EXPECT_EQ(callbacks, 1);
     ZepGmIDFAController::TriggerRequestAuthorization(true, true);

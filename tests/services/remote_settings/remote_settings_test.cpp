@@ -36,7 +36,7 @@ TEST_F(RemoteVariables, ReadADeliveredValueThroughItsText) {
 TEST_F(RemoteVariables, ASecondDeliveryDuringThePendingStepIsAnnouncedWithIt) {
     std::vector<bool> announced;
     ZepRemoteSettingsProvider& provider = ZepGm::RemoteSettings();
-    provider.Initialized.Add(Owner::Process(), [&](bool success) { announced.push_back(success); });
+    provider.Initialized.Add(world, [&](bool success) { announced.push_back(success); });
     provider.SetRemoteSettingsReceived(false);
     world.Step();
     provider.SetRemoteSettingsReceived(true);

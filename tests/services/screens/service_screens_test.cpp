@@ -41,7 +41,7 @@ protected:
     void TapClose() { Tap(Nav::Overlay()->ActiveOverlayView()->CloseButton->Object()); }
 
     void AwaitVideoThatLoadsIn(float seconds) {
-        HouseAdNetwork::RewardedAnswer.seconds = seconds;
+        HouseAdNetwork::script->rewardedAnswer.seconds = seconds;
         AddAds({.RewardedKey = "video"});
         ASSERT_TRUE(world.AdvanceUntil([] { return Ads().IsRewardedVideoCaching(); }));
         Ads().StartRewarded("coins");
