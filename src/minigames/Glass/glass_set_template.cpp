@@ -93,15 +93,18 @@ Shape FarShelfTop() {
     return top;
 }
 
+/// A few broad, smooth stones in soft colours, so that the tank's floor lies quiet behind a fallen avatar.
 Shape Pebbles(RandomStream& random) {
-    constexpr std::array Colors{Palette::Coral, Palette::Sky, Palette::Violet, Palette::Cream, Palette::Mint};
+    constexpr int Count = 16;
+    constexpr std::array Colors{Sand.Darker(0.1f), Palette::Cream, Palette::Sky.Lighter(0.5f),
+                                Palette::Mint.Lighter(0.3f), Palette::Wood.Lighter(0.3f)};
     Shape pebbles;
-    for (int index = 0; index < 70; ++index) {
+    for (int index = 0; index < Count; ++index) {
         const float side = index % 2 ? 1.0f : -1.0f;
-        const Vec3 at{side * random.Float(1.9f, TankHalfWidth - 0.4f), TankBaseTopY + 0.05f,
-                      random.Float(TankNearZ + 0.4f, TankFarZ - 0.4f)};
-        pebbles.Add(Sphere(random.Float(0.12f, 0.26f), 7), random.Pick(Colors),
-                    {.at = at, .turn = random.InsideUnitSphere() * 40.0f, .scale = {1.3f, 0.6f, 1}});
+        const Vec3 at{side * random.Float(2.1f, TankHalfWidth - 0.6f), TankBaseTopY + 0.05f,
+                      random.Float(TankNearZ + 0.6f, TankFarZ - 0.6f)};
+        pebbles.Add(Sphere(random.Float(0.32f, 0.55f), 14), random.Pick(Colors),
+                    {.at = at, .turn = {0, random.Float(0, 180), 0}, .scale = {1.35f, 0.4f, 1}});
     }
     return pebbles;
 }
@@ -110,10 +113,10 @@ Shape Weeds(RandomStream& random) {
     Shape weeds;
     for (const Vec3& root :
          {Vec3{-3.6f, 0, 3}, Vec3{3.7f, 0, 5.5f}, Vec3{-3.4f, 0, 11}, Vec3{3.5f, 0, 13.5f}, Vec3{-2.6f, 0, 7.5f}}) {
-        for (int blade = 0; blade < 5; ++blade) {
+        for (int blade = 0; blade < 4; ++blade) {
             const float height = random.Float(1.2f, 2.6f);
             const Vec3 at = root + Vec3{random.Float(-0.4f, 0.4f), TankBaseTopY, random.Float(-0.4f, 0.4f)};
-            weeds.Add(Capsule(0.12f, height, 6), blade % 2 ? Palette::Mint : Palette::Go.Darker(0.15f),
+            weeds.Add(Capsule(0.12f, height, 6), blade % 2 ? Palette::Mint : Palette::Mint.Darker(0.15f),
                       {.at = at + Axis::Up * (height / 2), .turn = {random.Float(-12, 12), 0, random.Float(-12, 12)}});
         }
     }
@@ -179,7 +182,7 @@ Shape TankFrame() {
 Shape WaterSurface() {
     const float length = TankFarZ - TankNearZ - 0.1f;
     const float width = 2 * TankHalfWidth - 0.1f;
-    return Shape{}.Add(Ground({width, length}), Palette::Sky.Lighter(0.35f),
+    return Shape{}.Add(Ground({width, length}), Palette::Sky.Lighter(0.1f),
                        {.at = {0, WaterY, (TankNearZ + TankFarZ) / 2}});
 }
 
@@ -250,7 +253,7 @@ void AddRoom(SceneObject& level) {
     AddMesh(room, "TankInside", TankInside(), {}, {.shading = Shading::Unlit}).castsShadow = false;
     AddMesh(room, "WaterSides", WaterSides(), {}, {.shading = Shading::Unlit, .isTwoSided = true}).castsShadow = false;
     AddMesh(room, "Water", WaterSurface(), {},
-            {.color = Colors::White.WithAlpha(0.45f), .shading = Shading::Unlit, .blend = Blend::Alpha})
+            {.color = Colors::White.WithAlpha(0.5f), .shading = Shading::Unlit, .blend = Blend::Alpha})
         .castsShadow = false;
 }
 

@@ -161,11 +161,22 @@ void AddWater(SceneObject& level) {
         level.AddChild("WaterSurface", {.at = {0, GlassSet::WaterY - 0.5f, middleZ}}).SetLayer(Layers::Ground);
     water.Add<BoxCollider>(inside).SetTrigger(true).meets = MaskOf(Layers::Ragdoll);
     water.Add<GroundController>();
-    // What falls in comes to rest just under the surface, where it stays in sight from the camera high above.
-    constexpr float RestDepth = 0.45f;
+    // What falls in floats with its back at the surface, clear of the water's tint, as near the camera as it gets.
+    constexpr float RestDepth = 0.2f;
     level.AddChild("WaterRest", {.at = {0, GlassSet::WaterY - RestDepth - 0.5f, middleZ}})
         .SetLayer(Layers::Ground)
         .Add<BoxCollider>(inside);
+}
+
+/// The splash thrown out in a crown around the fallen avatar, not up at the camera that looks down on it; it is
+/// played at a smaller scale still, to leave the avatar in sight through the spray.
+ParticleSettings SplashCrown() {
+    ParticleSettings splash = Effects::WaterSplash();
+    splash.burst = 30;
+    splash.startBox = {0.4f, 0, 0.4f};
+    splash.spreadDegrees = 64;
+    splash.speed = {3, 6.5f};
+    return splash;
 }
 
 struct Cameras {
@@ -179,10 +190,10 @@ Cameras AddCameras(SceneObject& level, SceneObject& avatar) {
     AddCamera(cameras, StartPoint + Vec3{0, 6, -4.5f}, StartPoint + Vec3{0, -2, 8}, {.lens = lens});
     const Shot follow{.lens = lens,
                       .follow = avatar,
-                      .followOffset = {0, 7, -3.2f},
+                      .followOffset = {0, 6, -3.2f},
                       .lookAt = avatar,
-                      .aimOffset = {0, -1.5f, 5},
-                      .lag = 0.15f};
+                      .aimOffset = {0, -1.5f, 4.2f},
+                      .lag = 0.06f};
     VirtualCamera& first = AddCamera(cameras, {}, {}, follow);
     VirtualCamera& second = AddCamera(cameras, {}, {}, follow);
     first.SetEnabled(false);
@@ -211,8 +222,7 @@ void GlassTemplate(SceneObject& root) {
         ._cam = cameras.follow,
         ._secondCam = cameras.second,
         ._startPoint = bridge.AddChild("StartPoint", {.at = StartPoint}),
-        // Small enough to leave the avatar in sight through the spray, seen from the camera high above.
-        ._waterSplashFx = AddEffect(bridge, Effects::WaterSplash(), {.scale = Vec3{0.6f}}),
+        ._waterSplashFx = AddEffect(bridge, SplashCrown(), {.scale = Vec3{0.6f}}),
         ._dustFx = AddEffect(bridge, Effects::Dust()),
     });
 

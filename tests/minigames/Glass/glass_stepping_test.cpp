@@ -1,6 +1,7 @@
 #include "app/boot_scene.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/platform/screen.hpp"
 #include "game/flow/in_game_controller.hpp"
 #include "game/main_game/timer_controller.hpp"
 #include "game/ui/crossfade_behaviour.hpp"
@@ -8,6 +9,7 @@
 #include "minigames/Glass/glass_controller.hpp"
 #include "minigames/Glass/glass_player_behaviour.hpp"
 #include "minigames/Glass/glass_player_controller.hpp"
+#include "minigames/Glass/glass_set_template.hpp"
 #include "minigames/Glass/glass_stepping_level_behaviour.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
@@ -43,6 +45,9 @@ protected:
         avatars = GlassPlayerController::Instance();
         bridge = GlassController::Instance();
     }
+
+    // The countdown's flag is static: it outlives a level that a test leaves with the clock running.
+    void TearDown() override { TimerController::Timer = false; }
 
     Ref<GlassBehaviour> Pane(int pair, bool isTrue) const {
         for (const Ref<GlassBehaviour>& pane : bridge->Pairs().at(static_cast<std::size_t>(pair))->Glasses()) {
@@ -123,6 +128,33 @@ TEST_F(GlassStepping, AfterAWrongPaneTheNextAvatarStartsAgainWithTheClockRunning
     TapOn(Pane(0, true));
     world.Advance(1s);
     EXPECT_EQ(bridge->CurrentDualIndex(), 1);
+}
+
+TEST_F(GlassStepping, AFallenAvatarIsSeenLargeInTheWaterFromUnderTheBridge) {
+    // The middles of a ragdoll's limbs, boxed on the screen, span this share of its width at the least.
+    constexpr float LeastShareOfWidth = 0.15f;
+    const Ref<GlassPlayerBehaviour> fallen = Avatar();
+    const std::vector<Ref<RigidBody>> limbs = fallen->Object().GetAllInChildren<RigidBody>();
+    const Ref<SceneObject> hips = fallen->Object().FindChild("mixamorig:Hips");
+    TapOn(Pane(0, false));
+    ASSERT_TRUE(world.AdvanceUntil([&] { return hips->Position().y < GlassSet::WaterY; }, 4s));
+    world.Advance(300ms);
+    ASSERT_EQ(Avatar(), fallen) << "still the splash, before the next avatar's camera takes over";
+
+    const Ref<Camera> camera = Camera::Main();
+    EXPECT_LT(camera->Object().Position().y, -0.5f) << "the camera stopped in or above the bridge's frame";
+    Vec2 least{Screen::Size};
+    Vec2 most{0, 0};
+    for (const Ref<RigidBody>& limb : limbs) {
+        const Vec2 seen{camera->WorldToScreen(limb->Object().Position())};
+        least = glm::min(least, seen);
+        most = glm::max(most, seen);
+    }
+    const Vec2 spread = most - least;
+    EXPECT_GT(std::max(spread.x, spread.y) / Screen::Width, LeastShareOfWidth);
+    const Vec2 middle = (least + most) / 2.0f / Screen::Size;
+    EXPECT_TRUE(glm::all(glm::greaterThan(middle, Vec2{0.2f})) && glm::all(glm::lessThan(middle, Vec2{0.8f})))
+        << "the fallen avatar lies at " << middle.x << ", " << middle.y << " of the screen";
 }
 
 TEST_F(GlassStepping, ASecondChanceReplacesAnAvatarThatHasBegunToFallAndItBringsNoOther) {
