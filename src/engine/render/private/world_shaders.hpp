@@ -112,9 +112,9 @@ out vec4 pixel;
 // a block sees sixteen points on a ring, so the edge of a shadow becomes a ramp some two texels wide whose steps do not
 // line up with the map's rows. A single-texel look costs a quarter of a filtered one.
 float SunAt(vec3 at) {
-    const vec2 turns[4] = vec2[4](vec2(0.0, 1.15), vec2(0.81, 0.81), vec2(0.44, 1.06), vec2(1.06, 0.44));
-    ivec2 pixel = ivec2(gl_FragCoord.xy) & 1;
-    vec2 a = turns[pixel.x + 2 * pixel.y] * shadowMapStep;
+    vec2 pixel = vec2(ivec2(gl_FragCoord.xy) & 1);
+    vec2 a = mix(mix(vec2(0.0, 1.15), vec2(0.81, 0.81), pixel.x), mix(vec2(0.44, 1.06), vec2(1.06, 0.44), pixel.x),
+                 pixel.y) * shadowMapStep;
     vec2 b = vec2(a.y, -a.x);
     return 0.25 * (texture(shadowMap, vec3(at.xy + a, at.z)) + texture(shadowMap, vec3(at.xy - a, at.z)) +
                    texture(shadowMap, vec3(at.xy + b, at.z)) + texture(shadowMap, vec3(at.xy - b, at.z)));
