@@ -37,6 +37,17 @@ void TextRenderer::SetOutline(Rgba color, float ems) {
     material.outlineWidth = ems / (2 * Fonts::SpreadEms);
 }
 
+Box2 TextRenderer::Extent() const {
+    const TextLayout layout = LayOutText(_text, _format);
+    if (layout.quads.empty())
+        return {};
+    Box2 quads = layout.quads.front().box;
+    for (const GlyphQuad& quad : layout.quads)
+        quads = quads.Joined(quad.box);
+    const float outlineEms = material.outlineWidth * 2 * Fonts::SpreadEms;
+    return quads.Grown((outlineEms - Fonts::SpreadEms) * _format.size);
+}
+
 void TextRenderer::Submit(DrawList& list) {
     if (!_glyphs)
         _glyphs = GlyphsOf(LayOutText(_text, _format));

@@ -18,6 +18,9 @@ public:
     /// `ems` is a share of the font size, up to about 0.2.
     void SetOutline(Rgba color, float ems);
 
+    /// What its letters and their outline cover, in metres in its object's xy plane; empty without letters.
+    Box2 Extent() const;
+
     void Submit(DrawList& list) override;
 
 private:

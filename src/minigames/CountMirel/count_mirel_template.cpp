@@ -40,6 +40,13 @@ constexpr int FormationSlots = 330;
 /// Metres between neighbours in the formation, about.
 constexpr float FormationSpacing = 0.56f;
 constexpr float DoorOpeningX = 3.3f;
+/// The line that the crowd takes through a door, and that its value hangs over. It lies inside the opening, so that
+/// with the crowd on one line and the camera behind it the other door's value is still whole on the screen.
+constexpr float DoorLaneX = 1.75f;
+/// The values hang on boards over the doors' lintel, higher than the count badge, so that the badge passes under them
+/// as the crowd reaches the gates.
+constexpr float ValueBoardY = 4.65f;
+constexpr float ValueSize = 1.15f;
 /// The centre trigger lies this far before its doors.
 constexpr float CenterTriggerLead = 9;
 constexpr float BossScale = 3.2f;
@@ -51,9 +58,14 @@ struct Level {
     CountMirelLevelValues values;
 };
 
+/// The texts rise from the upper part of the screen, over the track far ahead, where the gates that the crowd is going
+/// through, its badge and the crowd itself never are.
+constexpr Box2 FloatingTextAnchor = Anchor::At(0.5f, 0.68f);
+
 void BuildFloatingText(SceneObject& root) {
-    UiRect::Place(root, {{0, 0}, {760, 220}});
-    Label& label = Widgets::AddHeading(root, "", Spot::Fill(), 75, Colors::Clear);
+    UiRect::Place(root, {{0, 0}, {760, 220}, FloatingTextAnchor});
+    // Transparent green, which the gates' texts fade in from: from clear they would pass through a muddy dark green.
+    Label& label = Widgets::AddHeading(root, "", Spot::Fill(), 75, Rgba{0, 1, 0, 0});
     root.Add<FloatingTextElement>(FloatingTextValues{._labelText = label});
 }
 
@@ -124,18 +136,23 @@ Level AddCrowd(SceneObject& root, SceneObject& track, CountMirelLevelBehaviour& 
 
 CountMirelBaseDoorBehaviour& AddDoor(Level& level, Shape& frames, float openingX, float z, const DoorPlan& plan) {
     const Rgba color = plan.isMultiply ? Palette::Mint : Palette::Sky;
-    // The crowd steers to a door's x + 5, so the door's origin lies 5 m to the left of its opening.
+    const float side = glm::sign(openingX);
+    const float laneX = side * DoorLaneX;
+    // The crowd steers to a door's x + 5, so the door's origin lies 5 m to the left of its lane.
     const float offset = CountMirelFlockPositionController::DoorOpeningOffset;
+    const float opening = offset + openingX - laneX;
     SceneObject& door =
-        level.track.AddChild(plan.isMultiply ? "MultiplyDoor" : "SumDoor", {.at = {openingX - offset, 0, z}});
+        level.track.AddChild(plan.isMultiply ? "MultiplyDoor" : "SumDoor", {.at = {laneX - offset, 0, z}});
     door.SetLayer(CrowdLayers::Door);
-    door.Add<BoxCollider>(Vec3{5.9f, 3, 0.5f}, Vec3{offset, 1.5f, 0}).SetTrigger(true).meets =
+    door.Add<BoxCollider>(Vec3{5.9f, 3, 0.5f}, Vec3{opening, 1.5f, 0}).SetTrigger(true).meets =
         MaskOf(CrowdLayers::Runner);
-    AddMesh(door, "Pane", RoundedBox({5.9f, 3.5f, 0.08f}, 0.04f), {.at = {offset, 1.85f, 0}},
+    AddMesh(door, "Pane", RoundedBox({5.9f, 3.5f, 0.08f}, 0.04f), {.at = {opening, 1.85f, 0}},
             {.color = color.WithAlpha(0.42f), .blend = Blend::Alpha, .gloss = 0.6f})
         .castsShadow = false;
     AddGateFrame(frames, openingX, z, color.Darker(0.2f));
-    TextRenderer& label = AddWorldText(door, plan.isMultiply ? "x" : "+", 2.1f, {.at = {offset, 1.9f, -0.1f}});
+    AddValueBoard(frames, laneX, ValueBoardY, z, color.Darker(0.35f));
+    TextRenderer& label =
+        AddWorldText(door, plan.isMultiply ? "x" : "+", ValueSize, {.at = {offset, ValueBoardY, -0.2f}});
     const CountMirelDoorValues values{._labelText = label,
                                       ._floatingTextSpawnController = level.values._floatingTextSpawnController,
                                       ._mathematicalValue = plan.value};

@@ -168,12 +168,21 @@ void AddFinishLine(SceneObject& parent, const TrackLayout& layout) {
 
 void AddGateFrame(Shape& frames, float x, float z, Rgba color) {
     constexpr float HalfOpening = 3.05f;
-    constexpr float Height = 3.8f;
+    constexpr float Height = GateHeight;
     for (const float side : {-1.0f, 1.0f}) {
         frames.Add(Cylinder(0.16f, Height, 0.05f, 10), color, {.at = {x + side * HalfOpening, Height / 2, z}});
         frames.Add(Sphere(0.26f, 10), Palette::Cream, {.at = {x + side * HalfOpening, Height + 0.1f, z}});
     }
     frames.Add(RoundedBox({2 * HalfOpening, 0.28f, 0.24f}, 0.1f), color, {.at = {x, Height, z}});
+}
+
+void AddValueBoard(Shape& frames, float x, float y, float z, Rgba color) {
+    constexpr Vec3 Board{2.2f, 1.35f, 0.22f};
+    const float lintel = GateHeight + 0.1f;
+    for (const float side : {-1.0f, 1.0f})
+        frames.Add(Cylinder(0.07f, y - lintel, 0, 6), Palette::Cream,
+                   {.at = {x + side * Board.x * 0.3f, (lintel + y) / 2, z}});
+    frames.Add(RoundedBox(Board, 0.3f, 2), color, {.at = {x, y, z}});
 }
 
 void AddTrackSet(SceneObject& parent, const TrackLayout& layout) {

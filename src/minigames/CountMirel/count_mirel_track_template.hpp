@@ -54,7 +54,12 @@ inline constexpr float BossBeyondFinish = 22;
 
 /// The deck, with its kerbs, lanes, pillars and holes, the water, the bath around it and the finish line.
 void AddTrackSet(SceneObject& parent, const TrackLayout& layout);
+/// The height of a gate frame's lintel.
+inline constexpr float GateHeight = 3.8f;
+
 /// The frame of a door whose opening is centred on `x`; the pane is the door's own.
 void AddGateFrame(Shape& frames, float x, float z, Rgba color);
+/// A board for a door's value, centred on (`x`, `y`), on two rods that stand on the lintel.
+void AddValueBoard(Shape& frames, float x, float y, float z, Rgba color);
 
 } // namespace Game::Minigames::CountMirel

@@ -57,6 +57,27 @@ TEST_F(WorldDrawing, MovesAShadowWithItsCaster) {
     EXPECT_LT(ColorAt(after, {1, 2, 12}).r, ColorAt(after, {1, 0, 12}).r - 0.1f);
 }
 
+TEST_F(WorldDrawing, FadesTheEdgesOfAShadowOverSeveralTexelsOfTheMap) {
+    stage.AddChild("sun", {.turn = {0, 45, 0}}).Add<Light>();
+    AddSquare({.at = {0, 0, 12}, .scale = Vec3{20}}, {.color = {0.5f, 0.5f, 0.5f}}).castsShadow = false;
+    // Turned against the rows of the map, where an edge would show its steps.
+    AddSquare({.at = {-1, 0, 10}, .turn = {0, 0, 20}, .scale = Vec3{2}}, {});
+    const Bitmap picture = Offscreen::Screenshot();
+
+    const float lit = ColorAt(picture, {2.5f, 0, 12}).r;
+    const float dark = ColorAt(picture, {1, 0, 12}).r;
+    ASSERT_LT(dark, lit - 0.1f);
+    // Along a row across the shadow: the pixels of its two edges that are neither lit nor dark.
+    const int row = static_cast<int>(Vec2{camera.WorldToScreen({0, 0, 12})}.y * (Offscreen::Width / Screen::Size.x));
+    int between = 0;
+    for (int x = 0; x < Offscreen::Width; ++x) {
+        const float r = picture.At(x, row).r;
+        between += r > dark + 0.03f && r < lit - 0.03f;
+    }
+    // A map texel is some three pixels wide here: an edge that fades within one texel leaves about three.
+    EXPECT_GE(between, 7);
+}
+
 TEST_F(WorldDrawing, DrawsAMeshOnceHoweverOftenItIsUsedAndSkipsWhatIsOutOfView) {
     const FrameStats sky = Offscreen::DrawFrame();
     for (int index = 0; index < 20; ++index) {

@@ -1,4 +1,9 @@
+#include "engine/camera/camera.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/text_renderer.hpp"
+#include "engine/ui/label.hpp"
+#include "engine/ui/ui_query.hpp"
+#include "engine/ui/ui_rect.hpp"
 #include "playtest/players.hpp"
 
 #include <charconv>
@@ -67,6 +72,10 @@ class CountMirelPlayer : public LevelPlayer {
     void Steer(Seat& seat, const SceneObject& crowd) {
         const Vec3 at = crowd.Position();
         const int count = NumberIn(crowd.GetInChildren<TextRenderer>()->Text()).value_or(1);
+        // A gate has just been taken: its number pops up.
+        if (count > _count && _gatesAhead)
+            ReadTheGates(*_gatesAhead);
+        _count = count;
         const float aim = Aim(seat, at, count);
         const float error = aim - at.x;
         float drag = 0;
@@ -95,15 +104,63 @@ class CountMirelPlayer : public LevelPlayer {
         if (ahead.empty())
             return _aim;
         const float nearest = std::ranges::min(ahead, {}, [](const Door& door) { return door.at.z; }).at.z;
+        _gatesAhead = nearest;
         std::erase_if(ahead, [&](const Door& door) { return door.at.z > nearest + 0.5f; });
         if (nearest < crowd.z + 20)
             seat.Shot("gate");
+        // The moment that a store video would show: the front of the crowd at the doors.
+        if (nearest < crowd.z + CrowdReach(count) && _gatesRead < nearest) {
+            _gatesRead = nearest;
+            seat.Shot("gates");
+            ReadTheGates(nearest);
+        }
         const auto better = [&](const Door& a, const Door& b) {
             return seat.wantsToWin ? a.GainFor(count) < b.GainFor(count) : a.GainFor(count) > b.GainFor(count);
         };
         _aim = std::clamp(std::ranges::max(ahead, better).at.x, -3.0f, 3.0f);
         return _aim;
     }
+
+    /// Each value on the gates at `z`, the crowd's count and a number that pops up must be whole on the screen, and
+    /// none may cover another.
+    static void ReadTheGates(float z) {
+        std::vector<std::pair<std::string, Box2>> seen;
+        for (const Ref<Label>& label : Scene::FindAll<Label>()) {
+            if (label->Text().starts_with('+') && UiQuery::IsVisible(label->Object()))
+                seen.emplace_back(label->Text(), label->Object().Get<UiRect>()->WorldBounds());
+        }
+        for (const Ref<TextRenderer>& label : Scene::FindAll<TextRenderer>()) {
+            const bool isCount = label->Object().Parent()->Name() == "Badge";
+            const bool isValue = std::abs(label->Object().Position().z - z) < 1 && label->Text().size() >= 2;
+            if (label->IsRunning() && (isCount || isValue))
+                seen.emplace_back(label->Text(), OnScreen(*label));
+        }
+        const Box2 screen{{}, Screen::Size};
+        for (auto one = seen.begin(); one != seen.end(); ++one) {
+            if (one->second.Overlap(screen) != one->second)
+                throw std::runtime_error(fmt::format("At the gates, \"{}\" runs off the screen", one->first));
+            for (auto other = std::next(one); other != seen.end(); ++other) {
+                if (!one->second.Overlap(other->second).IsEmpty())
+                    throw std::runtime_error(
+                        fmt::format("At the gates, \"{}\" covers \"{}\"", one->first, other->first));
+            }
+        }
+    }
+
+    static Box2 OnScreen(const TextRenderer& label) {
+        const Box2 extent = label.Extent();
+        std::optional<Box2> box;
+        for (const Vec2& corner :
+             {extent.min, extent.max, Vec2{extent.min.x, extent.max.y}, Vec2{extent.max.x, extent.min.y}}) {
+            const Vec2 point{Camera::Main()->WorldToScreen(label.Object().ToWorld({corner, 0}))};
+            box = box ? box->Joined({point, point}) : Box2{point, point};
+        }
+        return *box;
+    }
+
+    /// How far ahead of its badge the crowd meets a door: its runners stand in a round whose area grows with their
+    /// number, and the front ones reach out a little beyond it.
+    static float CrowdReach(int count) { return 1.2f + 0.32f * std::sqrt(static_cast<float>(count)); }
 
     /// The side of a gap in the deck that the crowd is coming up to, or is passing.
     static std::optional<float> GapAhead(Vec3 crowd) {
@@ -134,6 +191,10 @@ class CountMirelPlayer : public LevelPlayer {
     }
 
     float _aim = 0;
+    std::optional<float> _gatesAhead;
+    /// Where the gates whose values were read last stand.
+    float _gatesRead = -1e9f;
+    int _count = 1;
 };
 
 } // namespace

@@ -9,6 +9,8 @@ namespace Engine {
 class ShadowMap {
 public:
     static constexpr int TextureUnit = 1;
+    /// Texels along each side.
+    static constexpr int Size = 1024;
 
     ShadowMap();
 
@@ -24,8 +26,6 @@ public:
     void BindForReading() const;
 
 private:
-    static constexpr int Size = 1024;
-
     Gl::Name _depth{Gl::Name::Kind::Texture};
     Gl::Name _framebuffer{Gl::Name::Kind::Framebuffer};
     Mat4 _viewProjection;

@@ -249,6 +249,7 @@ void WorldPainter::SetFrameUniforms(const Gl::Program& program, Features feature
     program.Set("sunViewProjection", _shadowMap.ViewProjection());
     program.Set("shadowTexel", _shadowMap.TexelSize());
     program.Set("shadowMap", ShadowMap::TextureUnit);
+    program.Set("shadowMapStep", 1.0f / ShadowMap::Size);
     program.Set("joints", Batcher::JointTextureUnit);
     program.Set("eye", _view.eye);
     program.Set("toSun", _view.toSun);

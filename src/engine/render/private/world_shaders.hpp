@@ -102,9 +102,24 @@ flat in float glyphOutlineWidth;
 
 uniform sampler2D picture;
 uniform highp sampler2DShadow shadowMap;
+uniform float shadowMapStep;
 uniform vec3 fogColor;
 
 out vec4 pixel;
+
+#ifdef SHADOWED
+// Four single-texel looks on a square a texel out, turned by a sixteenth of a turn more at each pixel of a 2 x 2 block:
+// a block sees sixteen points on a ring, so the edge of a shadow becomes a ramp some two texels wide whose steps do not
+// line up with the map's rows. A single-texel look costs a quarter of a filtered one.
+float SunAt(vec3 at) {
+    vec2 pixel = vec2(ivec2(gl_FragCoord.xy) & 1);
+    vec2 a = mix(mix(vec2(0.0, 1.15), vec2(0.81, 0.81), pixel.x), mix(vec2(0.44, 1.06), vec2(1.06, 0.44), pixel.x),
+                 pixel.y) * shadowMapStep;
+    vec2 b = vec2(a.y, -a.x);
+    return 0.25 * (texture(shadowMap, vec3(at.xy + a, at.z)) + texture(shadowMap, vec3(at.xy - a, at.z)) +
+                   texture(shadowMap, vec3(at.xy + b, at.z)) + texture(shadowMap, vec3(at.xy - b, at.z)));
+}
+#endif
 
 void main() {
     vec3 rgb = shade.rgb;
@@ -112,7 +127,7 @@ void main() {
     float sun = 1.0;
 #ifdef SHADOWED
     vec2 offCenter = abs(sunSpace.xy - 0.5);
-    sun = max(texture(shadowMap, sunSpace), clamp(max(offCenter.x, offCenter.y) * 10.0 - 3.9, 0.0, 1.0));
+    sun = max(SunAt(sunSpace), clamp(max(offCenter.x, offCenter.y) * 10.0 - 3.9, 0.0, 1.0));
 #endif
 #ifdef LIT
     rgb += sunAndFog.rgb * sun;
