@@ -42,6 +42,8 @@ void CountMirelBossBehaviour::Death() {
         controller->DeathBoss();
     if (const Ref<CountMirelLevelBehaviour> level = Scene::Find<CountMirelLevelBehaviour>())
         level->Complete(true, WinDelaySeconds);
+    if (const Ref<Controllers::CountMirelFlockController> crowd = Scene::Find<Controllers::CountMirelFlockController>())
+        crowd->HideCount();
     BossDead.Raise();
 }
 

@@ -67,8 +67,7 @@ void CountMirelFlockController::RemoveFlock(SceneObject& character) {
     FlockCountChanged.Raise(count);
     if (count == 0) {
         _levelBehaviour->Complete(false, FailureDelaySeconds);
-        if (const Ref<SceneObject> badge = _countText->Object().Parent())
-            badge->SetActive(false);
+        HideCount();
         LevelFailed.Raise();
         return;
     }
@@ -82,6 +81,11 @@ Routine CountMirelFlockController::CloseUp() {
     _isCloseUpPending = false;
     if (_isSortingEnabled)
         PlaceRunners();
+}
+
+void CountMirelFlockController::HideCount() {
+    if (const Ref<SceneObject> badge = _countText->Object().Parent())
+        badge->SetActive(false);
 }
 
 void CountMirelFlockController::ShowCount() {

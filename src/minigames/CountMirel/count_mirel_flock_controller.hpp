@@ -39,6 +39,8 @@ public:
     /// one fixed step make one sort.
     void SortFlock();
     void OnPlayerFinished();
+    /// Takes the badge away once the crowd's count no longer matters, so that it does not show under the level's end.
+    void HideCount();
 
     const std::vector<Ref<SceneObject>>& FlockList() const { return _flockList; }
 

@@ -39,7 +39,7 @@ protected:
         roster = flock.AddChild("Roster").Add<CountMirelFlockController>(
             CountMirelFlockValues{._countText = count, ._firstCharacter = first, ._spawnPositions = {slot}});
         pool = track.AddChild("Pool").Add<CountMirelPoolingController>(
-            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 1});
+            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 2});
         SceneObject& boss = track.AddChild("Boss", {.at = {0, 0, 50}});
         AddHealth(boss);
         kicker = boss.Add<CountMirelBossController>(
@@ -273,7 +273,7 @@ TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {
 
 namespace {
 
-/// A crowd of one pooled runner, walking into a robot with one health point left.
+/// A crowd of pooled runners, one of them walking into a robot with one health point left.
 class LastRunner : public WorldTest {
 protected:
     LastRunner() {
@@ -293,7 +293,7 @@ protected:
         flock.AddChild("Roster").Add<CountMirelFlockController>(CountMirelFlockValues{
             ._countText = count, ._spawnPositions = {slot}, ._levelBehaviour = track.Get<LevelBehaviour>()});
         pool = track.AddChild("Pool").Add<CountMirelPoolingController>(
-            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 1});
+            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 2});
         Boss boss = AddRobotBoss(track, {0, 0, 20}, 1);
         animator = boss.controller._bossAnimator;
         boss.object->Add<CountMirelBossController>(boss.controller);
@@ -313,6 +313,17 @@ TEST_F(LastRunner, WhoBeatsTheBossWinsTheLevelThoughTheCrowdIsGoneAfterIt) {
     world.Advance(1s);
     EXPECT_FALSE(badge->IsActiveSelf()) << "the crowd is gone";
     EXPECT_EQ(animator->StateName(), "Death") << "the boss stays down";
+    world.Advance(8s);
+    EXPECT_THAT(results, testing::ElementsAre(true));
+}
+
+TEST_F(LastRunner, TheCrowdsBadgeLeavesWithTheBossThoughRunnersAreLeft) {
+    SceneObject& hero = pool->GetCharacter();
+    pool->GetCharacter();
+    Tween::Move(hero, {0, 0, 20}, 0.5f);
+    world.Advance(1s);
+    ASSERT_EQ(animator->StateName(), "Death");
+    EXPECT_FALSE(badge->IsActiveSelf()) << "nothing under the level's end shows the count";
     world.Advance(8s);
     EXPECT_THAT(results, testing::ElementsAre(true));
 }
