@@ -34,6 +34,8 @@ using Minigames::MarbleGame::Scripts::Behaviours::MarbleOwner;
 constexpr int MarbleLayer = Layers::FirstFree;
 constexpr int ZoneLayer = Layers::FirstFree + 1;
 constexpr int MarblesPerSide = 3;
+/// The player's hand is a size larger than a figure's, as a hand near the eyes looks.
+constexpr float HandScale = 1.5f;
 
 constexpr Rgba Sand = Rgba::Hex(0xF1DDB3);
 constexpr Rgba Brick = Rgba::Hex(0xD9654B);
@@ -56,9 +58,10 @@ constexpr float SandFriction = 1;
 /// A marble that reaches the wall with speed to spare bounces back out of the strip before it.
 constexpr float WallBounciness = 0.8f;
 
-// Strengths, as impulses in newton seconds.
-constexpr float PlayerLeastForce = 2000;
-constexpr float PlayerFullForce = 9000;
+// Strengths, as impulses in newton seconds. The player throws from farther back than the opponent, and so a little
+// harder: a swipe still leaves the marble where the same swipe would from the opponent's throw point.
+constexpr float PlayerLeastForce = 2380;
+constexpr float PlayerFullForce = 10700;
 constexpr float FullSwipePixels = 900;
 // The opponent's gentle throws stop short of the strip before the wall; its hard ones reach the wall with so much speed
 // that they bounce back out of the strip, and far from the wall.
@@ -205,10 +208,10 @@ SceneObject& AddMarble(SceneObject& side, Vec3 at, MarbleOwner owner) {
     return marble;
 }
 
-/// The line of marbles that waits beside a side's throw point, nearest first.
-void AddLine(SceneObject& side, float x, MarbleOwner owner) {
+/// The line of marbles that waits beside a side's throw point, nearest first, from `z` backwards.
+void AddLine(SceneObject& side, float x, float z, MarbleOwner owner) {
     for (int index = 0; index < MarblesPerSide; ++index)
-        AddMarble(side, {x, Pit::MarbleRadius, -0.4f - 0.46f * static_cast<float>(index)}, owner);
+        AddMarble(side, {x, Pit::MarbleRadius, z - 0.46f * static_cast<float>(index)}, owner);
 }
 
 struct ReadOut {
@@ -226,14 +229,19 @@ ReadOut AddReadOut(SceneObject& root, Rgba color, float x, float textX) {
     return {indicator, text};
 }
 
-/// The player's wooden hand, its palm forward, in a cream cuff and the sunflower sleeve that runs back towards the
-/// player's eyes.
+/// The player's own wooden hand, its palm forward, in a cream cuff, and the sunflower sleeve of its forearm running
+/// back up out of the bottom of the view towards the player's eyes, so that the hand reaches into the pit from the
+/// player.
 Shape MittShape() {
+    constexpr Vec3 Wrist{0, -0.27f, 0};
+    // Back and up from the wrist, as the hand stands at rest: past the bottom edge of the views behind it.
+    constexpr Vec3 Elbow = Wrist + Vec3{0.08f, -0.42f, -1.55f};
     return Shape{}
         .Add(Capsule(0.11f, 0.3f, 12), Palette::Wood, {.scale = {1, 1, 0.6f}})
         .Add(Capsule(0.04f, 0.14f, 8), Palette::Wood, {.at = {0.11f, -0.01f, 0}, .turn = {0, 0, -35}})
         .Add(Cylinder(0.13f, 0.12f, 0.04f, 14), Palette::Cream, {.at = {0, -0.21f, 0}})
-        .Add(Rod({0, -0.27f, 0}, {0.1f, -1.1f, -0.1f}, 0.115f, 14), Palette::Sunflower);
+        .Add(Sphere(0.115f, 12), Palette::Sunflower, {.at = Wrist})
+        .Add(Rod(Wrist, Elbow, 0.115f, 14), Palette::Sunflower);
 }
 
 struct PlayerSide {
@@ -243,12 +251,15 @@ struct PlayerSide {
 
 PlayerSide AddPlayerSide(SceneObject& root) {
     SceneObject& side = root.AddChild("PlayerMarbles");
-    AddLine(side, Pit::PlayerX - 0.5f, MarbleOwner::Player);
-    constexpr Vec3 HandAt{Pit::PlayerX + 0.1f, 0.34f, -0.64f};
+    // Beside the hand on the opponent's side, where the view over the player's shoulder finds them.
+    AddLine(side, Pit::PlayerX + 0.6f, Pit::PlayerZ + 0.45f, MarbleOwner::Player);
+    constexpr Vec3 HandAt{Pit::PlayerX + 0.1f, 0.34f, Pit::PlayerZ - 0.32f};
     SceneObject& hand = root.AddChild("PlayerHand", {.at = HandAt, .turn = {35, 0, 0}});
     // Shown from the start, so that the first look at the pit finds the player's own hand beside its marbles.
-    MeshRenderer& mitt = AddMesh(hand, "Mitt", MittShape());
-    SceneObject& throwPos = root.AddChild("PlayerThrowPos", {.at = {Pit::PlayerX, Pit::MarbleRadius + 0.04f, -0.32f}});
+    MeshRenderer& mitt = AddMesh(hand, "Mitt", MittShape(), {.scale = Vec3{HandScale}});
+    mitt.castsShadow = false;
+    SceneObject& throwPos =
+        root.AddChild("PlayerThrowPos", {.at = {Pit::PlayerX, Pit::MarbleRadius + 0.04f, Pit::PlayerZ}});
     SceneObject& target =
         root.AddChild("PlayerHandTarget", {.at = HandAt + Vec3{0, -0.06f, 0.42f}, .turn = {70, 0, 0}});
     const ReadOut readOut = AddReadOut(root, PlayerMarbles.glass, Pit::PlayerX, Pit::PlayerX - 0.1f);
@@ -291,16 +302,16 @@ struct OtherSide {
 
 OtherSide AddOtherSide(SceneObject& root) {
     SceneObject& side = root.AddChild("OtherGuyMarbles");
-    AddLine(side, Pit::OtherGuyX + 0.6f, MarbleOwner::OtherGuy);
+    AddLine(side, Pit::OtherGuyX + 0.6f, Pit::OtherGuyZ - 0.08f, MarbleOwner::OtherGuy);
     const Figure figure =
         AddFigure(root, {.color = OtherGuyMarbles.glass, .face = Face::Smug, .graph = OpponentGraph()},
-                  {.at = {Pit::OtherGuyX + 0.15f, 0, -0.95f}});
+                  {.at = {Pit::OtherGuyX + 0.25f, 0, Pit::OtherGuyZ - 0.63f}});
     figure.model->SetName("OtherGuy");
     figure.model->Add<Controllers::AnimationEvents>();
     SceneObject& throwPos =
-        root.AddChild("OtherGuyThrowPos", {.at = {Pit::OtherGuyX, Pit::MarbleRadius + 0.04f, -0.32f}});
-    SceneObject& hand = root.AddChild("OtherGuyHand", {.at = {Pit::OtherGuyX, 0.4f, -0.6f}});
-    SceneObject& target = root.AddChild("OtherGuyHandTarget", {.at = {Pit::OtherGuyX, 0.35f, -0.2f}});
+        root.AddChild("OtherGuyThrowPos", {.at = {Pit::OtherGuyX, Pit::MarbleRadius + 0.04f, Pit::OtherGuyZ}});
+    SceneObject& hand = root.AddChild("OtherGuyHand", {.at = {Pit::OtherGuyX, 0.4f, Pit::OtherGuyZ - 0.28f}});
+    SceneObject& target = root.AddChild("OtherGuyHandTarget", {.at = {Pit::OtherGuyX, 0.35f, Pit::OtherGuyZ + 0.12f}});
     const ReadOut readOut = AddReadOut(root, OtherGuyMarbles.glass, Pit::OtherGuyX, Pit::OtherGuyX + 0.1f);
     auto& controller = side.Add<Controllers::MarbleController>(Controllers::MarbleSideValues{
         ._otherGuyHandle = figure[Bone::RightHand],
@@ -353,15 +364,18 @@ struct DuelCameras {
 DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
     const Lens pit{.fieldOfView = 60, .nearest = 0.15f, .farthest = 120};
     DuelCameras cameras;
-    cameras.player = AddCamera(root, {Pit::PlayerX + 0.1f, 2.5f, -3.7f}, {Pit::PlayerX + 0.4f, 0, 3.5f}, {.lens = pit});
-    // Over the player's shoulder: the player's hand and marbles in front, the opponent beyond them to the right.
-    cameras.guy = AddCamera(root, {-0.3f, 2.7f, -5.8f}, {0.25f, 0.1f, 4.5f}, {.lens = pit});
+    // From the player's eyes: its own hand big at the bottom, reaching to the marble, and the pit ahead of it.
+    cameras.player = AddCamera(root, {Pit::PlayerX - 0.3f, 2.35f, Pit::PlayerZ - 1.8f},
+                               {Pit::PlayerX + 0.25f, 0, -0.8f}, {.lens = pit});
+    // Over the player's shoulder: the player's hand and marbles in front, the opponent ahead of them to the right.
+    cameras.guy = AddCamera(root, {Pit::PlayerX - 0.35f, 1.45f, Pit::PlayerZ - 1.7f}, {1.4f, 0, 2.5f}, {.lens = pit});
     cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});
     cameras.top =
         AddCamera(root, {0, 19.5f, 4.6f}, {0, 0, 5.9f}, {.lens = {.fieldOfView = 45, .nearest = 1, .farthest = 120}});
     // Flat on the sand, looking up at the guard.
-    VirtualCamera& death = AddCamera(root, {Pit::PlayerX, 0.3f, -0.6f}, guard.Position() + Vec3{0, 1.6f, 0},
-                                     {.lens = {.fieldOfView = 45, .nearest = 0.1f, .farthest = 120}});
+    VirtualCamera& death =
+        AddCamera(root, {Pit::PlayerX, 0.3f, Pit::PlayerZ - 0.28f}, guard.Position() + Vec3{0, 1.6f, 0},
+                  {.lens = {.fieldOfView = 45, .nearest = 0.1f, .farthest = 120}});
     death.Object().SetLocalRotation(death.Object().LocalRotation() * Euler({0, 0, 24}));
     death.Object().SetActive(false);
     cameras.death = death;
@@ -388,13 +402,13 @@ void MarbleTemplate(SceneObject& root) {
     const PlayerSide player = AddPlayerSide(root);
     const OtherSide other = AddOtherSide(root);
     // Where the guard aims at the player: the player's own eyes, behind the hand.
-    SceneObject& playerHead = root.AddChild("PlayerHead", {.at = {Pit::PlayerX, 1.6f, -1.9f}});
+    SceneObject& playerHead = root.AddChild("PlayerHead", {.at = {Pit::PlayerX, 1.6f, Pit::PlayerZ - 1.58f}});
     const Ref<SoldierController> soldier = AddGuard(root, playerHead, *other.figure);
 
     const Figure dancer = AddFigure(
         root,
         {.outfit = Outfit::Player, .face = Face::Happy, .graph = MakeGraph({{.states = {{"Dance", Clips::Dance()}}}})},
-        {.at = {Pit::PlayerX, 0, -1.1f}, .turn = {0, -12, 0}});
+        {.at = {Pit::PlayerX, 0, Pit::PlayerZ - 0.78f}, .turn = {0, -12, 0}});
     dancer.model->SetName("PlayerDancer");
     dancer.model->SetActive(false);
 

@@ -85,7 +85,11 @@ TEST_F(MarbleDuel, OpensOnThePlayersHandAndSunflowerMarblesBesideAnOpponentInIts
         EXPECT_TRUE(view.Sees(marble->Object().Position()));
         EXPECT_EQ(PaintOf(*marble), Art::Palette::Sunflower);
     }
-    EXPECT_TRUE(view.Sees(otherGuy->Position() + Vec3{0, 1, 0}));
+    const Vec3 opponentChest = otherGuy->Position() + Vec3{0, 1, 0};
+    EXPECT_TRUE(view.Sees(opponentChest));
+    const Vec3 eye = view.Object().Position();
+    EXPECT_LT(glm::distance(eye, hand->Position()), 0.6f * glm::distance(eye, opponentChest))
+        << "the player's own hand is near the eye, the opponent well beyond it";
     const Rgba jersey = otherGuy->Get<SkinnedRenderer>()->material.color;
     for (const Ref<MarbleBehaviour>& marble : MarblesOf(MarbleOwner::OtherGuy))
         EXPECT_EQ(PaintOf(*marble), jersey) << "the opponent wears the colour of its own marbles";
