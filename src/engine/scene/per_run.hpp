@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ref.hpp"
+
 #include <optional>
 
 namespace Engine {
@@ -41,5 +43,9 @@ private:
 
     std::optional<T> _value;
 };
+
+/// The owner for what static code of the game hangs on lasting events, such as a handler added at each launch: it ends
+/// with the run, where `Owner::Process()` would outlive it and answer once for every earlier run.
+Owner RunOwner();
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "core/coroutine_controller.hpp"
 #include "core/internet_connection_controller.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "services/gm/tracker.hpp"
 #include "services/gm/zep_gm_live_tune.hpp"
@@ -46,10 +47,11 @@ struct ClientState {
     Date::Tick serverClientTimeDiff{};
 };
 
-/// Built on first use: a static remote variable may ask for it before `main`.
+/// Built on first use, since a static remote variable may ask for it before `main`, and dropped when the run ends: the
+/// next run starts with no player, no settings and no pending reports.
 ClientState& Client() {
-    static ClientState client;
-    return client;
+    static PerRun<ClientState> client;
+    return *client;
 }
 
 Wait WaitUntilWithTimeout(bool (*predicate)(), float gameSeconds) {
@@ -110,11 +112,14 @@ void ZepGm::Initialize(std::shared_ptr<ZepGmConfig> config) {
         return Log.Error("Please change default gameId to a valid value!");
     if (!InternetConnectionController::HasConnection())
         SetStatus(InitializationStatus::WaitingToConnectInternet);
-    InternetConnectionController::DoAfterConnectionAvailable([] {
-        Log.Debug("Initialization is started");
-        SetStatus(InitializationStatus::Initializing);
-        CoroutineController::StartCoroutine(Owner::Process(), InitializeRoutine());
-    });
+    // The handshake belongs to this run: a run that ends offline must not start one in the next.
+    InternetConnectionController::DoAfterConnectionAvailable({RunOwner(), &BeginHandshake});
+}
+
+void ZepGm::BeginHandshake() {
+    Log.Debug("Initialization is started");
+    SetStatus(InitializationStatus::Initializing);
+    CoroutineController::StartCoroutine(RunOwner(), InitializeRoutine());
 }
 
 Routine ZepGm::InitializeRoutine() {
@@ -146,7 +151,7 @@ Routine ZepGm::InitializeRoutine() {
 
 void ZepGm::OnInitializationFailed() {
     Client().failedOnce = true;
-    Tracker::Retry([] { Initialize(Client().config); });
+    Tracker::Retry({RunOwner(), [] { Initialize(Client().config); }});
     SetStatus(InitializationStatus::Failed);
 }
 
