@@ -21,6 +21,12 @@ RunScoped::~RunScoped() {
     std::erase(All(), this);
 }
 
+Owner ThisRun() {
+    struct Run : Tracked {};
+    static PerRun<Run> run;
+    return *run;
+}
+
 void RunScoped::EndRun() {
     for (RunScoped* scoped : std::vector(All()))
         scoped->Drop();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/ref.hpp"
+
 #include <optional>
 
 namespace Engine {
@@ -41,5 +43,9 @@ private:
 
     std::optional<T> _value;
 };
+
+/// The owner of what static code hangs on lasting events for the run alone, such as handlers added at launch: it lives
+/// until the run ends, so that the next run, which adds them again, does not find them there twice.
+Owner ThisRun();
 
 } // namespace Engine
