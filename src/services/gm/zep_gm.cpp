@@ -2,6 +2,7 @@
 
 #include "core/coroutine_controller.hpp"
 #include "core/internet_connection_controller.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "services/gm/tracker.hpp"
 #include "services/gm/zep_gm_live_tune.hpp"
@@ -46,10 +47,11 @@ struct ClientState {
     Date::Tick serverClientTimeDiff{};
 };
 
-/// Built on first use: a static remote variable may ask for it before `main`.
+/// Built on first use, since a static remote variable may ask for it before `main`, and dropped when the run ends: the
+/// next run starts with no player, no settings and no pending reports.
 ClientState& Client() {
-    static ClientState client;
-    return client;
+    static PerRun<ClientState> client;
+    return *client;
 }
 
 Wait WaitUntilWithTimeout(bool (*predicate)(), float gameSeconds) {

@@ -41,7 +41,7 @@ public:
     /// The platform code of a device that is neither an iPhone nor Android.
     static inline int SimulatePlatform = 0;
 
-    /// Creates the services, which live for the process. The object itself holds nothing.
+    /// Creates the services, which live until the run ends. The object itself holds nothing.
     explicit ZepGm(const ZepGmGameSettings& gameSettings);
 
     // These two events are built together with the remote-settings provider, so it is always their first listener.

@@ -12,14 +12,20 @@ const ZephyrLog::ZepLog Log{"RemoteVariable", ZephyrLog::DebugLevels::Info};
 
 } // namespace
 
-void RemoteVariable::Bind() {
+void RemoteVariable::Follow() const {
     if (_remoteKey.empty())
         return;
+    ZepRemoteSettingsProvider& settings = ZepGm::RemoteSettings();
+    if (_settings.Get() == &settings)
+        return;
+    _settings = settings;
+    _isUpdated = false;
+    ResetValue();
     TryUpdateValue();
-    ZepGm::RemoteSettings().RemoteSettingsReceived.Add(this, &RemoteVariable::TryUpdateValue);
+    settings.RemoteSettingsReceived.Add(this, &RemoteVariable::TryUpdateValue);
 }
 
-void RemoteVariable::TryUpdateValue() {
+void RemoteVariable::TryUpdateValue() const {
     const ZepRemoteSettingsProvider& provider = ZepGm::RemoteSettings();
     if (!provider.IsRemoteSettingsReceived())
         return;
@@ -39,13 +45,13 @@ RemoteValue<T>::RemoteValue(std::string key, T defaultValue)
 template <class T>
 std::string RemoteValue<T>::ConvertToString() const {
     if constexpr (std::is_same_v<T, bool>)
-        return ZephyrLog::TrueOrFalse(_value);
+        return ZephyrLog::TrueOrFalse(Value());
     else
-        return fmt::to_string(_value);
+        return fmt::to_string(Value());
 }
 
 template <class T>
-void RemoteValue<T>::UpdateValue() {
+void RemoteValue<T>::UpdateValue() const {
     const ZepRemoteSettingsProvider& provider = ZepGm::RemoteSettings();
     if constexpr (std::is_same_v<T, bool>)
         _value = provider.GetBool(RemoteKey(), false);

@@ -33,6 +33,27 @@ TEST_F(RemoteVariables, ReadADeliveredValueThroughItsText) {
     EXPECT_EQ(provider.GetObject("list", Json::object()).dump(), "{}");
 }
 
+// A static tunable outlives the run that delivered its value; the next launch of the game must not play with it.
+TEST(RemoteVariablesAcrossRuns, FollowTheSettingsOfTheCurrentRun) {
+    const RemoteString order{"order", "built-in"};
+    int announced = 0;
+    {
+        ClientRig first;
+        first.tracker.SetHandshake({{"settings", R"({"order":"first"})"}});
+        first.Start();
+        EXPECT_EQ(order.Value(), "first");
+    }
+    ClientRig second;
+    order.ValueUpdated.Add(second.world, [&] { ++announced; });
+    EXPECT_EQ(order.Value(), "built-in");
+    EXPECT_FALSE(order.IsUpdated());
+    second.tracker.SetHandshake({{"settings", R"({"order":"second"})"}});
+    second.Boot();
+    ASSERT_TRUE(second.world.AdvanceUntil([&] { return order.IsUpdated(); }, 1s));
+    EXPECT_EQ(order.Value(), "second");
+    EXPECT_EQ(announced, 1);
+}
+
 TEST_F(RemoteVariables, ASecondDeliveryDuringThePendingStepIsAnnouncedWithIt) {
     std::vector<bool> announced;
     ZepRemoteSettingsProvider& provider = ZepGm::RemoteSettings();
