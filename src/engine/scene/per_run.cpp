@@ -21,7 +21,7 @@ RunScoped::~RunScoped() {
     std::erase(All(), this);
 }
 
-Owner ThisRun() {
+Owner RunOwner() {
     struct Run : Tracked {};
     static PerRun<Run> run;
     return *run;

@@ -44,8 +44,8 @@ private:
     std::optional<T> _value;
 };
 
-/// The owner of what static code hangs on lasting events for the run alone, such as handlers added at launch: it lives
-/// until the run ends, so that the next run, which adds them again, does not find them there twice.
-Owner ThisRun();
+/// The owner for what static code of the game hangs on lasting events, such as a handler added at each launch: it ends
+/// with the run, where `Owner::Process()` would outlive it and answer once for every earlier run.
+Owner RunOwner();
 
 } // namespace Engine

@@ -27,8 +27,8 @@ void ZepFirebaseController::Initialize() {
     ZepLog.Debug("Initializing Firebase");
     CheckDependencies(&OnDependenciesChecked);
     ZepLog.Debug("Firebase dependencies resolved.");
-    ZepAdController::AdFinished.Add(ThisRun(), &SendRewardedWatchedEvent);
-    ZepAd::ImpressionTracked.Add(ThisRun(), &SendAdRevenue);
+    ZepAdController::AdFinished.Add(RunOwner(), &SendRewardedWatchedEvent);
+    ZepAd::ImpressionTracked.Add(RunOwner(), &SendAdRevenue);
 }
 
 int ZepFirebaseController::RewardedWatchCount() {

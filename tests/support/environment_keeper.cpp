@@ -1,5 +1,3 @@
-#include "engine/platform/screen.hpp"
-
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -21,14 +19,11 @@ std::map<std::string, std::string> Environment() {
     return variables;
 }
 
-/// Puts back, after each test, what a test may change for the whole process: the environment (a test of the program
-/// takes away the display and points the data folder at its own) and the screen's resolution. So a test that runs
-/// after it in the same process finds them as the process began.
-class ProcessSettingsKeeper : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo& /*test*/) override {
-        _environment = Environment();
-        _resolution = Engine::Screen::Resolution();
-    }
+/// Puts back, after each test, the environment, which a test may change for the whole process: a test of the program
+/// takes away the display and points the data folder at its own, and a test of the settings sets and takes secrets. So
+/// a test that runs after it in the same process finds the environment as the process began.
+class EnvironmentKeeper : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo& /*test*/) override { _environment = Environment(); }
 
     void OnTestEnd(const testing::TestInfo& /*test*/) override {
         for (const auto& [name, value] : Environment()) {
@@ -37,15 +32,13 @@ class ProcessSettingsKeeper : public testing::EmptyTestEventListener {
         }
         for (const auto& [name, value] : _environment)
             setenv(name.c_str(), value.c_str(), /*replace=*/1);
-        Engine::Screen::SetResolution(_resolution.x, _resolution.y);
     }
 
     std::map<std::string, std::string> _environment;
-    glm::ivec2 _resolution{};
 };
 
 const bool isKept = [] {
-    testing::UnitTest::GetInstance()->listeners().Append(new ProcessSettingsKeeper);
+    testing::UnitTest::GetInstance()->listeners().Append(new EnvironmentKeeper);
     return true;
 }();
 
