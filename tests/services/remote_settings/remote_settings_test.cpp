@@ -40,7 +40,8 @@ TEST(RemoteVariablesAcrossRuns, FollowTheSettingsOfTheCurrentRun) {
     {
         ClientRig first;
         first.tracker.SetHandshake({{"settings", R"({"order":"first"})"}});
-        first.Start();
+        first.Boot();
+        ASSERT_TRUE(first.world.AdvanceUntil([&] { return order.IsUpdated(); }, 1s));
         EXPECT_EQ(order.Value(), "first");
     }
     ClientRig second;
