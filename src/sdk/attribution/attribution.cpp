@@ -20,7 +20,7 @@ void DeliverConversionData() {
         return;
     const Json organic{{"af_status", "Organic"}, {"is_first_launch", !Engine::Preferences::HasKey(HasLaunchedKey)}};
     Engine::Preferences::SetInt(HasLaunchedKey, 1);
-    conversionListener->onConversionDataSuccess(ScriptedConversionData.value_or(organic.dump()));
+    conversionListener->onConversionDataSuccess(ScriptedConversionData->value_or(organic.dump()));
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void initSDK(const std::string& /*developerKey*/, const std::string& bundleIdent
 
 void startSDK() {
     Journal::Record({Service, "start"});
-    Engine::Application::Ticked.Once(&DeliverConversionData);
+    Engine::Application::Ticked.Once(Engine::RunOwner(), &DeliverConversionData);
 }
 
 void sendEvent(const std::string& name, const EventValues& values) {

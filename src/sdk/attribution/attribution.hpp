@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_run.hpp"
 #include "engine/scene/ref.hpp"
 
 #include <optional>
@@ -41,8 +42,8 @@ std::string getAppsFlyerId();
 /// Always an object: an empty one for a text that is not one. Values nested absurdly deep are left out.
 nlohmann::ordered_json CallbackStringToDictionary(const std::string& json);
 
-/// For tests: the conversion data to deliver in place of the organic.
-inline std::optional<std::string> ScriptedConversionData;
+/// For tests, for one run: the conversion data to deliver in place of the organic.
+inline Engine::PerRun<std::optional<std::string>> ScriptedConversionData;
 
 } // namespace AppsFlyer
 

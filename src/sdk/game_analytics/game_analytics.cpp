@@ -1,5 +1,6 @@
 #include "sdk/game_analytics/game_analytics.hpp"
 
+#include "engine/scene/per_run.hpp"
 #include "sdk/ad_mediation/mo_pub.hpp"
 #include "sdk/journal/journal.hpp"
 
@@ -18,7 +19,7 @@ void GameAnalytics::NewDesignEvent(const std::string& id) {
 }
 
 void GameAnalyticsILRD::SubscribeMoPubImpressions() {
-    MoPub::ImpressionTracked.Add([](AdUnitId id, const ImpressionRecord& record) {
+    MoPub::ImpressionTracked.Add(Engine::RunOwner(), [](AdUnitId id, const ImpressionRecord& record) {
         Journal::Record({GameAnalytics::Service,
                          "impression",
                          {{"adUnitId", id},

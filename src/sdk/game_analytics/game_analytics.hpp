@@ -15,7 +15,7 @@ void NewDesignEvent(const std::string& id);
 
 namespace Sdk::GameAnalyticsILRD {
 
-/// From now on the SDK hears of impressions straight from the ad mediation.
+/// From now on, until the run ends, the SDK hears of impressions straight from the ad mediation.
 void SubscribeMoPubImpressions();
 
 } // namespace Sdk::GameAnalyticsILRD

@@ -10,7 +10,7 @@ const char* NameOf(Availability status) {
 }
 
 void CheckDependencies(Engine::Callback<Availability> answer) {
-    Engine::Application::Ticked.Once(answer.OwnedBy(), [answer] { answer(ScriptedAvailability); });
+    Engine::Application::Ticked.Once(answer.OwnedBy(), [answer] { answer(script->availability); });
 }
 
 const AppInstance& DefaultApp() {

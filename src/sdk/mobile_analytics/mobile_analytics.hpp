@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/callback.hpp"
+#include "engine/scene/per_run.hpp"
 
 #include <string>
 #include <variant>
@@ -31,6 +32,10 @@ const AppInstance& DefaultApp();
 void LogEvent(const std::string& name, const std::vector<Parameter>& parameters = {});
 
 /// For tests: what the check answers.
-inline Availability ScriptedAvailability = Availability::Available;
+struct Script {
+    Availability availability = Availability::Available;
+};
+/// For one run.
+inline Engine::PerRun<Script> script;
 
 } // namespace Sdk::MobileAnalytics

@@ -9,7 +9,7 @@ namespace {
 template <class T>
 Engine::Operation<T> AnswerAtNextTick(T result) {
     const Engine::Operation<T> operation;
-    Engine::Application::Ticked.Once(Engine::Owner::Process(), [operation, result] { operation.Complete(result); });
+    Engine::Application::Ticked.Once(Engine::RunOwner(), [operation, result] { operation.Complete(result); });
     return operation;
 }
 
@@ -21,17 +21,18 @@ const char* NameOf(Error error) {
 }
 
 Engine::Operation<RequestResult> Request() {
-    static int ticketCount = 0;
+    // Tickets count from one in each run.
+    static Engine::PerRun<int> ticketCount;
     Journal::Record({Service, "request"});
-    RequestResult result{ScriptedRequestError};
+    RequestResult result{script->requestError};
     if (result.error == Error::None)
-        result.ticket = Ticket{++ticketCount};
+        result.ticket = Ticket{++*ticketCount};
     return AnswerAtNextTick(result);
 }
 
 Engine::Operation<Error> Launch(Ticket ticket) {
     Journal::Record({Service, "launch", {{"ticket", ticket.number}}});
-    return AnswerAtNextTick(ScriptedLaunchError);
+    return AnswerAtNextTick(script->launchError);
 }
 
 } // namespace Sdk::Review

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/routine/operation.hpp"
+#include "engine/scene/per_run.hpp"
 
 #include <optional>
 
@@ -30,7 +31,11 @@ Engine::Operation<Error> Launch(Ticket ticket);
 
 // For tests: what the two steps answer.
 
-inline Error ScriptedRequestError = Error::NoStore;
-inline Error ScriptedLaunchError = Error::None;
+struct Script {
+    Error requestError = Error::NoStore;
+    Error launchError = Error::None;
+};
+/// For one run.
+inline Engine::PerRun<Script> script;
 
 } // namespace Sdk::Review

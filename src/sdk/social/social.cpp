@@ -6,20 +6,25 @@
 namespace Sdk::FB {
 namespace {
 
-bool isInitialized = false;
-Engine::Callback<bool> hideGame;
+/// The process's SDK, which the game starts once in each run.
+struct State {
+    bool isInitialized = false;
+    Engine::Callback<bool> hideGame;
+};
+Engine::PerRun<State> state;
 
 } // namespace
 
 bool IsInitialized() {
-    return isInitialized;
+    return state->isInitialized;
 }
 
 void Init(Engine::Action onInitialized, Engine::Callback<bool> onHideGame) {
-    hideGame = std::move(onHideGame);
+    state->hideGame = std::move(onHideGame);
     Journal::Record({Service, "initialize"});
-    Engine::Application::Ticked.Once(Engine::Owner::Process(), [onInitialized] {
-        isInitialized = !ScriptedInitFails;
+    // The answer is for the run that asked.
+    Engine::Application::Ticked.Once(Engine::RunOwner(), [onInitialized] {
+        state->isInitialized = !script->initFails;
         onInitialized();
     });
 }
@@ -33,7 +38,7 @@ void Mobile::SetAdvertiserTrackingEnabled(bool isEnabled) {
 }
 
 void SimulateOwnScreen(bool coversGame) {
-    hideGame(!coversGame);
+    state->hideGame(!coversGame);
 }
 
 } // namespace Sdk::FB

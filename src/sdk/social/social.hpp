@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/callback.hpp"
+#include "engine/scene/per_run.hpp"
 
 /// Stands in for the social network's SDK.
 namespace Sdk::FB {
@@ -18,7 +19,11 @@ void SetAdvertiserTrackingEnabled(bool isEnabled);
 
 // For tests: the stand-in never fails, and has no screen of its own.
 
-inline bool ScriptedInitFails = false;
+struct Script {
+    bool initFails = false;
+};
+/// For one run.
+inline Engine::PerRun<Script> script;
 void SimulateOwnScreen(bool coversGame);
 
 } // namespace Sdk::FB

@@ -1,6 +1,7 @@
 #include "services/attribution/zep_gm_apps_flyer_controller.hpp"
 
 #include "engine/application.hpp"
+#include "engine/scene/per_run.hpp"
 #include "services/ads/zep_ad_controller.hpp"
 #include "services/analytics/ad_events.hpp"
 #include "services/gm/zep_gm.hpp"
@@ -29,6 +30,14 @@ constexpr std::array ExcludedFields{"click_time",     "is_branded_link",   "ts",
                                     "af_message"};
 
 const ZephyrLog::ZepLog Log{"ZepGMAppsFlyerController", ZephyrLog::DebugLevels::Debug};
+
+/// Of this run's last consent prompt.
+struct Prompt {
+    bool isAtStart = false;
+    bool isInitial = false;
+    int count = 0;
+};
+Engine::PerRun<Prompt> lastPrompt;
 
 const char* NameOf(IDFAAuthorizationStatus status) {
     constexpr std::array Names{"NotDetermined", "Restricted", "Denied", "Authorized"};
@@ -159,20 +168,19 @@ void ZepGMAppsFlyerController::OnAuthorizationStatusChanged(IDFAAuthorizationSta
 }
 
 void ZepGMAppsFlyerController::OnNativeAuthorizationInitiated(bool atStart, bool isInitial, int count) {
-    _isAuthorizationInitiatedAtStart = atStart;
-    _isInitialAuthorization = isInitial;
-    _authorizationCount = count;
+    *lastPrompt = {.isAtStart = atStart, .isInitial = isInitial, .count = count};
     ReportAuthorization("Initiated");
 }
 
 void ZepGMAppsFlyerController::ReportAuthorization(const std::string& decision) {
     const auto send = [decision] {
+        const Prompt& prompt = *lastPrompt;
         const AppsFlyer::EventValues values{{"AbTestId", std::to_string(ZepGm::Config()->AbTestId)},
                                             {"AbTestGroup", std::to_string(ZepGm::Config()->AbTestGroup)},
                                             {"Result", decision},
-                                            {"AtStart", TrueOrFalse(_isAuthorizationInitiatedAtStart)},
-                                            {"IsInitial", TrueOrFalse(_isInitialAuthorization)},
-                                            {"Count", std::to_string(_authorizationCount)}};
+                                            {"AtStart", TrueOrFalse(prompt.isAtStart)},
+                                            {"IsInitial", TrueOrFalse(prompt.isInitial)},
+                                            {"Count", std::to_string(prompt.count)}};
         std::string line = "ATTNativeOverlay event Reported!";
         for (const auto& [name, value] : values)
             line += fmt::format("\n{}: {}", name, value);

@@ -44,11 +44,6 @@ private:
     void OnAuthorizationStatusChanged(ZephyrGM::Models::IDFAAuthorizationStatus status);
     void ReportAuthorization(const std::string& decision);
 
-    // Of the last consent prompt.
-    static inline bool _isAuthorizationInitiatedAtStart = false;
-    static inline bool _isInitialAuthorization = false;
-    static inline int _authorizationCount = 0;
-
     std::string _afStatus;
     bool _isDeeplinkCheckCompleted = false;
 };

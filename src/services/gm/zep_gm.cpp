@@ -112,11 +112,14 @@ void ZepGm::Initialize(std::shared_ptr<ZepGmConfig> config) {
         return Log.Error("Please change default gameId to a valid value!");
     if (!InternetConnectionController::HasConnection())
         SetStatus(InitializationStatus::WaitingToConnectInternet);
-    InternetConnectionController::DoAfterConnectionAvailable([] {
-        Log.Debug("Initialization is started");
-        SetStatus(InitializationStatus::Initializing);
-        CoroutineController::StartCoroutine(Owner::Process(), InitializeRoutine());
-    });
+    // The handshake belongs to this run: a run that ends offline must not start one in the next.
+    InternetConnectionController::DoAfterConnectionAvailable({RunOwner(), &BeginHandshake});
+}
+
+void ZepGm::BeginHandshake() {
+    Log.Debug("Initialization is started");
+    SetStatus(InitializationStatus::Initializing);
+    CoroutineController::StartCoroutine(RunOwner(), InitializeRoutine());
 }
 
 Routine ZepGm::InitializeRoutine() {
@@ -148,7 +151,7 @@ Routine ZepGm::InitializeRoutine() {
 
 void ZepGm::OnInitializationFailed() {
     Client().failedOnce = true;
-    Tracker::Retry([] { Initialize(Client().config); });
+    Tracker::Retry({RunOwner(), [] { Initialize(Client().config); }});
     SetStatus(InitializationStatus::Failed);
 }
 

@@ -85,6 +85,7 @@ public:
     static void OpenStorePage();
 
 private:
+    static void BeginHandshake();
     static Engine::Routine InitializeRoutine();
     static void OnInitializationFailed();
 };

@@ -4,6 +4,7 @@
 #include "core/internet_connection_controller.hpp"
 #include "engine/application.hpp"
 #include "engine/platform/screen.hpp"
+#include "engine/scene/per_run.hpp"
 #include "services/gm/zep_gm.hpp"
 #include "services/gm/zep_gm_idfa_controller.hpp"
 #include "services/gm/zep_gm_live_tune.hpp"
@@ -18,6 +19,9 @@ using ZephyrUtils::Date;
 namespace ZephyrGM {
 namespace {
 
+/// Each run waits at its own gate.
+PerRun<bool> isGateOpen;
+
 /// From a half at the lowest quality to 1 at the highest.
 float RenderScaleOf(int quality) {
     return static_cast<float>(quality + 8) / 18;
@@ -25,15 +29,19 @@ float RenderScaleOf(int quality) {
 
 } // namespace
 
+bool ZepGmControllerBase::IsInitialized() {
+    return *isGateOpen;
+}
+
 void ZepGmControllerBase::DoAfterInitialized(Action action) {
-    if (_isInitialized)
+    if (IsInitialized())
         action();
     else
         Initialized.Once(std::move(action));
 }
 
 void ZepGmControllerBase::OpenGate() {
-    if (!std::exchange(_isInitialized, true))
+    if (!std::exchange(*isGateOpen, true))
         Initialized.Raise();
 }
 

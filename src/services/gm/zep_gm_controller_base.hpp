@@ -40,7 +40,8 @@ public:
 
     RemoteSettings::RemoteBool IdfaAuthenticationOnInitialize{"idfaAuthenticationOnInitialize", true};
 
-    static bool IsInitialized() { return _isInitialized; }
+    /// Whether the gate of this run is open.
+    static bool IsInitialized();
     /// Runs `action` now, or else once when the gate opens.
     static void DoAfterInitialized(Engine::Action action);
     /// Unknown until the handshake.
@@ -62,7 +63,6 @@ private:
     void AfterStartUp();
     std::string AppStoreId() const;
 
-    static inline bool _isInitialized = false;
     bool _firstFrame = true;
 };
 

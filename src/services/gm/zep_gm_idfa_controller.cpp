@@ -2,6 +2,7 @@
 
 #include "core/zep_log.hpp"
 #include "engine/platform/preferences.hpp"
+#include "engine/scene/per_run.hpp"
 #include "services/remote_settings/remote_variable.hpp"
 
 using namespace Engine;
@@ -14,7 +15,8 @@ constexpr auto TotalTryCountKey = "idfaAuthorizationTotalTryCount";
 constexpr auto InGameInitialShownKey = "idfaAuthorizationInGameInitialShown";
 
 const ZephyrLog::ZepLog Log{"ZepGmIDFAController", ZephyrLog::DebugLevels::Debug};
-Action waitingCallback;
+/// The callback of this run's latest request.
+PerRun<Action> waitingCallback;
 
 struct ConsentSwitches {
     RemoteSettings::RemoteInt interval{"idfaAuthorizationInterval", 3};
@@ -44,7 +46,7 @@ bool ZepGmIDFAController::IsAuthorizationNeeded() {
 }
 
 void ZepGmIDFAController::TryToInitiateAuthorization(bool /*overrideInterval*/, bool /*atStart*/, Action callback) {
-    waitingCallback = std::move(callback);
+    *waitingCallback = std::move(callback);
     if (!IsAuthorizationNeeded())
         ExecuteCallback();
 }
@@ -64,7 +66,7 @@ void ZepGmIDFAController::RequestAuthorization(bool /*atStart*/, bool /*isInitia
 }
 
 void ZepGmIDFAController::ExecuteCallback() {
-    std::exchange(waitingCallback, {})();
+    std::exchange(*waitingCallback, {})();
 }
 
 bool ZepGmIDFAController::IDFAAuthorizationRequested() {

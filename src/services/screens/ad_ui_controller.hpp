@@ -16,8 +16,6 @@ private:
     static void OnAdFinished(ZephyrAd::AdFormat format, ZephyrAd::AdUserResult result);
     static void OpenLoadingOverlay();
     static void StopListening();
-
-    static inline bool _isWaiting = false;
 };
 
 } // namespace Game::ZephyrTemplates::UI::Ad::Scripts::Controllers

@@ -1,5 +1,6 @@
 #include "services/screens/common_ui_controller.hpp"
 
+#include "engine/scene/per_run.hpp"
 #include "navigation/nav.hpp"
 #include "services/gm/zep_gm_controller_base.hpp"
 #include "services/gm/zep_gm_idfa_controller.hpp"
@@ -11,8 +12,8 @@ using namespace ZephyrNavigation;
 namespace Game::ZephyrTemplates::UI::Common::Scripts::Controllers {
 
 void CommonUiController::Initialize() {
-    ZepGmControllerBase::UpdateRequired.Add(&OnUpdateRequired);
-    ZepGmIDFAController::IDFACustomUiAuthorizationInitiated.Add(&OnAuthorizationInitiated);
+    ZepGmControllerBase::UpdateRequired.Add(Engine::RunOwner(), &OnUpdateRequired);
+    ZepGmIDFAController::IDFACustomUiAuthorizationInitiated.Add(Engine::RunOwner(), &OnAuthorizationInitiated);
 }
 
 void CommonUiController::OnUpdateRequired() {

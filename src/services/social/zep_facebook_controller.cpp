@@ -1,6 +1,7 @@
 #include "services/social/zep_facebook_controller.hpp"
 
 #include "core/zep_log.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "sdk/social/social.hpp"
 #include "services/gm/zep_gm_idfa_controller.hpp"
@@ -36,8 +37,9 @@ void ActivateWhenConsentIsKnown() {
     if (status != IDFAAuthorizationStatus::NotDetermined)
         return ActivateAsDecided(status, "AdvertiserTrackingEnabled");
     Log.Debug("Wait for authorization!");
-    ZepGmIDFAController::AuthorizationStatusChanged.Once(
-        [](IDFAAuthorizationStatus decision) { ActivateAsDecided(decision, "FacebookAdvertiserTrackingEnabled"); });
+    ZepGmIDFAController::AuthorizationStatusChanged.Once(Engine::RunOwner(), [](IDFAAuthorizationStatus decision) {
+        ActivateAsDecided(decision, "FacebookAdvertiserTrackingEnabled");
+    });
 }
 
 void OnInitialized() {

@@ -29,7 +29,7 @@ TEST_F(Attribution, AFirstSessionIsReportedOfflineAndIsOrganic) {
 }
 
 TEST_F(Attribution, TheFirstLaunchsDataIsStrippedAndUploadedOnceAfterTheHandshake) {
-    AppsFlyer::ScriptedConversionData =
+    *AppsFlyer::ScriptedConversionData =
         R"({"af_status":"Non-organic","ts":1,"is_first_launch":true,"campaign":"spring","af_message":"hi"})";
     Start();
     EXPECT_TRUE(Bridge::Instance()->IsDeeplinkSession());
@@ -44,7 +44,7 @@ TEST_F(Attribution, TheFirstLaunchsDataIsStrippedAndUploadedOnceAfterTheHandshak
 }
 
 TEST_F(Attribution, AFirstLaunchFlagSentAsTextCountsAlike) {
-    AppsFlyer::ScriptedConversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
+    *AppsFlyer::ScriptedConversionData = R"({"af_status":"Organic","is_first_launch":"true"})";
     Start();
     EXPECT_EQ(ZepGmConfig::ConversionData(),
               R"({"af_status":"Organic","appsFlyerId":")" + AppsFlyer::getAppsFlyerId() + "\"}");
@@ -52,7 +52,7 @@ TEST_F(Attribution, AFirstLaunchFlagSentAsTextCountsAlike) {
 
 TEST_F(Attribution, ALaterLaunchUploadsWhatAnEarlierOneCouldNot) {
     ZepGmConfig::SetConversionData(R"({"campaign":"earlier"})");
-    AppsFlyer::ScriptedConversionData = R"({"af_status":"Organic"})";
+    *AppsFlyer::ScriptedConversionData = R"({"af_status":"Organic"})";
     Start();
     Connect();
     EXPECT_THAT(Uploads(), ElementsAre(R"({"campaign":"earlier"})"));

@@ -190,3 +190,19 @@ TEST_F(StartUp, ConsentIsNeverWaitedForAndRequestedOnlyWhenAllowed) {
 }
 
 } // namespace
+
+namespace {
+
+// The game launches once per process, and a run that opened its gate must not open the next one's.
+TEST(StartUpAcrossRuns, ALaterRunWaitsAtItsOwnGate) {
+    {
+        ClientRig first;
+        first.Start();
+    }
+    ClientRig second;
+    EXPECT_FALSE(ZepGmControllerBase::IsInitialized());
+    second.Start();
+    EXPECT_THAT(second.tracker.Received("initialize"), SizeIs(1));
+}
+
+} // namespace

@@ -66,10 +66,10 @@ TEST_F(RateUs, EachStepThatFailsEndsOnlyItsOwnAttempt) {
 
     world.SetPingResult(10);
     EXPECT_THAT(EndLevel(), ElementsAre("request"));
-    Review::ScriptedRequestError = Review::Error::None;
-    Review::ScriptedLaunchError = Review::Error::LaunchFailed;
+    Review::script->requestError = Review::Error::None;
+    Review::script->launchError = Review::Error::LaunchFailed;
     EXPECT_THAT(EndLevel(), ElementsAre("request", R"(launch {"ticket":1})"));
-    Review::ScriptedLaunchError = Review::Error::None;
+    Review::script->launchError = Review::Error::None;
     EXPECT_THAT(EndLevel(), ElementsAre("request", R"(launch {"ticket":2})"));
     EXPECT_THAT(world.Logged(Engine::Log::Channel::Error),
                 IsSupersetOf({EndsWith("Ping not successful"), EndsWith("Request Review Info Error: NoStore"),

@@ -26,7 +26,7 @@ TEST_F(Social, TheSdkStartsOnceAndEachInitializeActivatesTheApp) {
 }
 
 TEST_F(Social, AFailedStartActivatesNothing) {
-    FB::ScriptedInitFails = true;
+    FB::script->initFails = true;
     world.Advance(1s);
     EXPECT_THAT(journal.Take(FB::Service), ElementsAre("initialize"));
 }
