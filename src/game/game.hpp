@@ -4,6 +4,7 @@
 #include "core/coroutine_controller.hpp"
 #include "core/singleton_behaviour.hpp"
 #include "engine/math/random.hpp"
+#include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "engine/tween/tween.hpp"
 

@@ -35,7 +35,7 @@ protected:
 
     /// Starts the countdown and lets it run out.
     void RunOutOfTime() {
-        TimerController::Timer = true;
+        *TimerController::Timer = true;
         world.Advance(92s);
     }
 
@@ -112,7 +112,7 @@ TEST_F(MainGameRules, TheCountdownShowsTheSecondsLeftRoundedUp) {
     const Ref<TimerController> timer = Scene::Find<TimerController>();
     ASSERT_TRUE(timer);
     timer->ResetTimer();
-    TimerController::Timer = true;
+    *TimerController::Timer = true;
     world.Advance(300ms);
     EXPECT_THAT(Texts(), testing::Contains("01:30"));
     world.Advance(1500ms);

@@ -101,7 +101,7 @@ TEST_F(SecondChance, ALevelLeftThisWayTakesItsHintItsSlowMotionItsCountdownAndIt
     RegisterTestLevel("Busy", false, [&](TestLevel&) {
         TutorialController::Instance()->Play(TutorialType::Coffin, {*world, [&] { ++firstHintEnds; }}, "HOLD", 1);
         Time::SetScale(0.5f);
-        TimerController::Timer = true;
+        *TimerController::Timer = true;
         HapticController::Instance()->StartCustomEndlessHaptic(Device::Haptic::LightImpact, 0.2f);
     });
     RegisterTestLevel("Hinted", std::nullopt,
@@ -117,7 +117,7 @@ TEST_F(SecondChance, ALevelLeftThisWayTakesItsHintItsSlowMotionItsCountdownAndIt
         world->AdvanceUntil([] { return static_cast<bool>(TutorialController::Instance()->GetActiveTutorial()); }));
     EXPECT_TRUE(TutorialController::Instance()->GetActiveTutorial()->Object().IsActive());
     EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_FALSE(TimerController::Timer);
+    EXPECT_FALSE(*TimerController::Timer);
     const std::size_t haptics = world->Recorded().haptics.size();
     world->Advance(2s);
     EXPECT_EQ(world->Recorded().haptics.size(), haptics);

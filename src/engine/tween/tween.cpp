@@ -1,6 +1,7 @@
 #include "engine/tween/tween.hpp"
 
 #include "engine/math/random.hpp"
+#include "engine/scene/per_run.hpp"
 
 namespace Engine::Tween {
 namespace {
@@ -86,7 +87,9 @@ TweenHandle Punch(Ref<SceneObject> object, Property<Vec3> property, Vec3 amount,
 
 /// Offsets that begin and end at zero.
 std::vector<Vec3> Jolts(Vec3 strength, int count, float randomnessDegrees) {
-    static RandomStream random;
+    // Each run shakes alike, so that it repeats.
+    static PerRun<RandomStream> stream;
+    RandomStream& random = *stream;
     std::vector<Vec3> jolts{Vec3{0}};
     Vec3 direction = random.OnUnitSphere();
     for (int index = 1; index < count; ++index) {

@@ -24,7 +24,7 @@ std::vector<DebugOption> registry;
 void OnRewardedFinished(AdFormat format, AdUserResult result) {
     if (format != AdFormat::RewardedVideo)
         return;
-    ZepAdController::AdFinished.Remove(&OnRewardedFinished);
+    ZepAdController::AdFinished.Remove(Engine::RunOwner(), &OnRewardedFinished);
     Engine::Log::Info(fmt::format("Rewarded finished with: {}", NameOf(result)));
 }
 
@@ -137,7 +137,7 @@ void DebugOptions::StartRewarded() {
     const auto ads = ZepAdController::Instance();
     if (!ads)
         return;
-    ZepAdController::AdFinished.Add(&OnRewardedFinished);
+    ZepAdController::AdFinished.Add(Engine::RunOwner(), &OnRewardedFinished);
     ads->StartRewarded(TestRewardedReason);
 }
 

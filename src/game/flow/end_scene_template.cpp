@@ -55,12 +55,13 @@ SceneObject& AddFragments(SceneObject& bank) {
 }
 
 void RewardTemplate(SceneObject& coin) {
-    static RandomStream scatter;
+    // Each run scatters its coins alike, so that it repeats.
+    static PerRun<RandomStream> scatter;
     AddMesh(coin, "Coin", Props::Coin(), {.turn = {90, 0, 0}, .scale = Vec3{0.46f}}, {.glow = 0.35f}).castsShadow =
         false;
     RigidBody& body = coin.Add<RigidBody>(BodySettings{.mass = 0.1f, .drag = 0.2f, .spinDrag = 0.95f});
-    body.SetVelocity(Vec3{0, -3, 0} + scatter.InsideUnitSphere() * 0.4f);
-    body.SetSpin(scatter.InsideUnitSphere() * 8.0f);
+    body.SetVelocity(Vec3{0, -3, 0} + scatter->InsideUnitSphere() * 0.4f);
+    body.SetSpin(scatter->InsideUnitSphere() * 8.0f);
     coin.Add<SphereCollider>(0.15f);
 }
 

@@ -9,7 +9,7 @@ namespace Game::Scripts::Controllers {
 class GameController : public SingletonBehaviour<GameController> {
 public:
     /// The running level's outcome is settled.
-    static inline bool GameOver = false;
+    static inline PerRun<bool> GameOver;
     static inline Event<bool> Initialized;
     static inline Event<> InsufficientFundOccured;
 

@@ -64,7 +64,7 @@ void InGameController::Dispose(Action callback) {
     Log::Info("dispose");
     TutorialController::Instance()->CancelActiveTutorial();
     HapticController::Instance()->StopAllPatterns();
-    TimerController::Timer = false;
+    *TimerController::Timer = false;
     Time::SetScale(1);
     if (callback)
         CoroutineController::DoAfterCondition([level = _currentLevel] { return !level; }, callback);

@@ -9,7 +9,7 @@
 namespace Game::Scripts::Behaviours {
 
 void LevelBehaviour::Initialize(Action onInitialized) {
-    GameController::GameOver = false;
+    *GameController::GameOver = false;
     Started.Raise();
     Environment::Current().SetSky(_skybox);
     onInitialized();

@@ -21,18 +21,21 @@ Plugins::KeshStats::StatTable& PlayerData::Stats() {
     using namespace Corvane::Plugins::KeshStats::Models;
     const auto countFrom = [](int least) { return std::make_shared<IntStat>(least, Limits::max()); };
     const auto flag = [](bool value) { return std::make_shared<BoolStat>(value); };
-    static Plugins::KeshStats::StatTable stats{
-        {StatKeys::CurrencyAmount, countFrom(0)},
-        {StatKeys::PlayerLevel, countFrom(1)},
-        {StatKeys::PiggyBankFillAmount, countFrom(0)},
-        {StatKeys::FirstLevelCompleted, flag(false)},
-        {StatKeys::Vibration, flag(true)},
-        {StatKeys::IsOnGuardLevel, flag(false)},
-        {StatKeys::PlayedGuardLevel, countFrom(1)},
-        {StatKeys::CoffinIndex, countFrom(1)},
-        {StatKeys::SecondChanceUsed, flag(false)},
-    };
-    return stats;
+    // The stats hold the values, so each run starts from the defaults and what its own store has kept.
+    static PerRun<Plugins::KeshStats::StatTable> stats;
+    if (stats->empty())
+        *stats = {
+            {StatKeys::CurrencyAmount, countFrom(0)},
+            {StatKeys::PlayerLevel, countFrom(1)},
+            {StatKeys::PiggyBankFillAmount, countFrom(0)},
+            {StatKeys::FirstLevelCompleted, flag(false)},
+            {StatKeys::Vibration, flag(true)},
+            {StatKeys::IsOnGuardLevel, flag(false)},
+            {StatKeys::PlayedGuardLevel, countFrom(1)},
+            {StatKeys::CoffinIndex, countFrom(1)},
+            {StatKeys::SecondChanceUsed, flag(false)},
+        };
+    return *stats;
 }
 
 } // namespace Game::Scripts::Models

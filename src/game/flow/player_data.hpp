@@ -27,7 +27,7 @@ class PlayerData {
 
 public:
     static PlayerData& Instance();
-    /// The defaults, for `PlayerStats::Initialize`.
+    /// The defaults, for `PlayerStats::Initialize`; made afresh for each run.
     static Plugins::KeshStats::StatTable& Stats();
 
     int CurrencyAmount() const { return Store::Get<int>(StatKeys::CurrencyAmount); }

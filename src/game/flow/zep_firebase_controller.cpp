@@ -17,8 +17,8 @@ const ZephyrLog::ZepLog ZepLog{"ZepFirebaseController", ZephyrLog::DebugLevels::
 void OnDependenciesChecked(Availability status) {
     if (status != Availability::Available)
         return Log::Error(fmt::format("Could not resolve all Firebase dependencies: {}", NameOf(status)));
-    ZepFirebaseController::FirebaseApp = &DefaultApp();
-    ZepFirebaseController::IsFirebaseAssigned = true;
+    *ZepFirebaseController::FirebaseApp = &DefaultApp();
+    *ZepFirebaseController::IsFirebaseAssigned = true;
 }
 
 } // namespace
@@ -27,8 +27,8 @@ void ZepFirebaseController::Initialize() {
     ZepLog.Debug("Initializing Firebase");
     CheckDependencies(&OnDependenciesChecked);
     ZepLog.Debug("Firebase dependencies resolved.");
-    ZepAdController::AdFinished.Add(&SendRewardedWatchedEvent);
-    ZepAd::ImpressionTracked.Add(&SendAdRevenue);
+    ZepAdController::AdFinished.Add(RunOwner(), &SendRewardedWatchedEvent);
+    ZepAd::ImpressionTracked.Add(RunOwner(), &SendAdRevenue);
 }
 
 int ZepFirebaseController::RewardedWatchCount() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/per_run.hpp"
 #include "sdk/ad_mediation/impression_record.hpp"
 #include "sdk/mobile_analytics/mobile_analytics.hpp"
 #include "services/ads/ad_results.hpp"
@@ -10,8 +11,8 @@ namespace Firebase::Initializer {
 class ZepFirebaseController {
 public:
     /// Set once the SDK's dependency check has passed; nothing waits for that.
-    static inline const Sdk::MobileAnalytics::AppInstance* FirebaseApp = nullptr;
-    static inline bool IsFirebaseAssigned = false;
+    static inline Engine::PerRun<const Sdk::MobileAnalytics::AppInstance*> FirebaseApp;
+    static inline Engine::PerRun<bool> IsFirebaseAssigned;
 
     static void Initialize();
     static int RewardedWatchCount();

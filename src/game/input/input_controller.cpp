@@ -64,7 +64,7 @@ void InputController::Toggle(bool on) {
     _active = on;
     _joystickEnabled = false;
     _raycastCatcher->Object().SetActive(on);
-    if (on && IsPressed) {
+    if (on && *IsPressed) {
         if (_lastBeginEvent)
             OnDrag(*_lastBeginEvent);
         _isDragBeginPending = true;
@@ -83,7 +83,7 @@ void InputController::StopWaitingForJoystick() {
 }
 
 void InputController::SetPressed(bool isPressed) {
-    IsPressed = isPressed;
+    *IsPressed = isPressed;
     Pressed.Raise(isPressed);
 }
 

@@ -20,7 +20,7 @@ class InputController : public SingletonBehaviour<InputController>, public Point
 public:
     static constexpr float InitialInputTreshold = 0.005f;
 
-    static inline bool IsPressed = false;
+    static inline PerRun<bool> IsPressed;
     static inline Event<bool> Pressed;
     /// With the press position, a frame after the drag has begun.
     static inline Event<Vec3> DragBegin;

@@ -22,7 +22,7 @@ void CharDismembermentController::RandomDismember() {
     Dismember(*lost);
     _activeLimbs.erase(lost);
     if (_activeLimbs.empty()) {
-        TimerController::Timer = false;
+        *TimerController::Timer = false;
         PlayerOutOfLimbs();
     }
 }

@@ -18,7 +18,7 @@ void BotController::OnDisable() {
 }
 
 void BotController::OnUpdate() {
-    if (IsDead || GameController::GameOver)
+    if (IsDead || *GameController::GameOver)
         return;
     _iqPercent -= _iqLessSpeed * Time::Delta();
     if (_move && _directionTime < Time::Now())

@@ -11,7 +11,7 @@ namespace Game::Scripts::Behaviours {
 void FinishLineBehaviour::OnTriggerEnter(Collider& other) {
     const Ref<CharController> runner = other.Object().Get<CharController>();
     // A player who has lost does not win by tumbling over the line.
-    if (!runner || runner->IsWinnerCharacter || (runner->isPlayer() && GameController::GameOver))
+    if (!runner || runner->IsWinnerCharacter || (runner->isPlayer() && *GameController::GameOver))
         return;
     const bool isPlayerArriving = runner->isPlayer() && !std::exchange(_isPlayerIn, true);
     if (isPlayerArriving || _isSuccess) {

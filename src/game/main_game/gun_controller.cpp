@@ -29,8 +29,8 @@ void GunController::OnUpdate() {
     if (_fireTime > Time::Now() || !_canKill || _currentLightType != LightType::Red)
         return;
     _fireTime = Time::Now() + _fireDuration;
-    ProjectileController::KillableChars.AddMovers();
-    if (const Ref<CharController> target = ProjectileController::KillableChars.TakeFirst()) {
+    ProjectileController::KillableChars->AddMovers();
+    if (const Ref<CharController> target = ProjectileController::KillableChars->TakeFirst()) {
         target->SetMarkVisible(false);
         ProjectileSpawner::TakeInTurn(_projectileList)->MoveTargetObject(target, ShooterBase::FlightSeconds, false);
     }

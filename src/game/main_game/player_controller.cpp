@@ -38,7 +38,7 @@ void PlayerController::OnDisable() {
 
 void PlayerController::OnPointerDown(Vec2 position) {
     _initialPressPos = position;
-    if (!IsDead && !GameController::GameOver)
+    if (!IsDead && !*GameController::GameOver)
         StartMoving();
 }
 
@@ -48,7 +48,7 @@ void PlayerController::OnDragging(Vec2 position, Vec2 /*delta*/) {
 }
 
 void PlayerController::OnPointerUp() {
-    if (GameController::GameOver)
+    if (*GameController::GameOver)
         return;
     _move = false;
     FaceForward();
@@ -57,12 +57,12 @@ void PlayerController::OnPointerUp() {
 }
 
 void PlayerController::OnUpdate() {
-    if (IsDead || GameController::GameOver || OnSecondChanceScreen)
+    if (IsDead || *GameController::GameOver || OnSecondChanceScreen)
         return;
     if (_direction != 0 && Time::Now() - _lastDraggingTime > TurnSeconds)
         FaceForward();
     CharController::OnUpdate();
-    if (!InputController::IsPressed)
+    if (!*InputController::IsPressed)
         return;
 
     StartMoving();

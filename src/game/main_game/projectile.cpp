@@ -22,13 +22,13 @@ void playerHatForceAndDelete(PlayerController& player) {
 
 Routine GetUpAgain(Ref<CharController> player) {
     co_await RealSeconds(1.5f);
-    if (GameController::GameOver)
+    if (*GameController::GameOver)
         co_return;
     player->RagdollDisable();
     player->GetAnimationController()->StartIdle();
     player->GetAnimationController()->TriggerGetUp();
     co_await RealSeconds(0.5f);
-    if (GameController::GameOver)
+    if (*GameController::GameOver)
         player->RagdollActivate({}, 0);
     else
         player->IsDead = player->IsShooting = false;

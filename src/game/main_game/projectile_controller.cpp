@@ -20,9 +20,9 @@ void ProjectileController::OnUpdate() {
 }
 
 void ProjectileController::MarkTargets() {
-    KillableChars.Clear();
+    KillableChars->Clear();
     CharController::HideAllMarks();
-    KillableChars.AddMovers();
+    KillableChars->AddMovers();
 }
 
 } // namespace Game::Scripts::Controllers

@@ -9,10 +9,10 @@ class ProjectileController : public ShooterBase {
 public:
     static inline Ref<ProjectileController> Instance;
     /// The watcher keeps red while this is not empty.
-    static inline TargetSet KillableChars;
-    static inline int EnemyLeftCount = 0;
+    static inline PerRun<TargetSet> KillableChars;
+    static inline PerRun<int> EnemyLeftCount;
 
-    ProjectileController() : ShooterBase(KillableChars, EnemyLeftCount) {}
+    ProjectileController() : ShooterBase(*KillableChars, *EnemyLeftCount) {}
 
     /// A projectile has been sent at the player.
     bool PlayerShot = false;

@@ -32,11 +32,11 @@ void Level::SetFieldRunning(bool isRunning) {
     for (const Ref<EnemyController>& enemy : _enemyControllers)
         enemy->SetEnabled(isRunning);
     _watcherController->SetEnabled(isRunning);
-    TimerController::Timer = isRunning;
+    *TimerController::Timer = isRunning;
 }
 
 void Level::GameOver() {
-    GameController::GameOver = true;
+    *GameController::GameOver = true;
     _watcherController->LaserShowHide(false);
 }
 
@@ -56,7 +56,7 @@ void Level::Complete(bool isSuccess, float delayTime) {
 
 void Level::RetryComplete() {
     // A shot that was under way may still cost the last limb after the run has ended, or while the offer is open.
-    if (GameController::GameOver || _player->OnSecondChanceScreen)
+    if (*GameController::GameOver || _player->OnSecondChanceScreen)
         return;
     if (std::exchange(_isSecondChanceUsed, true))
         return LevelComplete(false, 0);

@@ -106,7 +106,7 @@ void ShooterBase::Fire(Ref<CharController> target, bool forceDie) {
 
 void ShooterBase::KillAll() {
     _fireDuration /= 2;
-    TimerController::Timer = false;
+    *TimerController::Timer = false;
     if (WatcherController::Instance)
         WatcherController::Instance->ChangeToyHeadRotation(LightType::Red);
     const auto standing = CharController::FurthestFirst(

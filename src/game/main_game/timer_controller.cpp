@@ -12,7 +12,7 @@ void TimerController::ResetTimer() {
 }
 
 void TimerController::OnUpdate() {
-    if (!Timer)
+    if (!*Timer)
         return;
     if (_timeRemaining <= 0)
         return RunOut();
@@ -23,7 +23,7 @@ void TimerController::OnUpdate() {
 void TimerController::RunOut() {
     IsTimeEnd.Raise();
     _timeRemaining = 0;
-    Timer = false;
+    *Timer = false;
     if (const auto level = Scene::Find<RedLightGreenLightLevelBehaviour>(); level && ProjectileController::Instance)
         level->RetryComplete();
 }

@@ -16,7 +16,7 @@ struct TimerValues {
 class TimerController : public SingletonBehaviour<TimerController>, public Wired<TimerValues> {
 public:
     /// It runs only while this is set, and clears it at zero.
-    static inline bool Timer = false;
+    static inline PerRun<bool> Timer;
     static inline Event<> IsTimeEnd;
 
     /// Refills the time without starting it.

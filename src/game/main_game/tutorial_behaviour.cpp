@@ -37,7 +37,7 @@ void TutorialBehaviour::OnLightChanged(LightType light, float /*duration*/) {
             Dismiss();
         return;
     }
-    const bool isMoving = Scene::Find<PlayerController>()->isMoving() && InputController::IsPressed;
+    const bool isMoving = Scene::Find<PlayerController>()->isMoving() && *InputController::IsPressed;
     if (isMoving)
         Time::SetScale(0);
     else

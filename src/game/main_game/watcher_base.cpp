@@ -16,7 +16,7 @@ void WatcherBase::OnEnable() {
 }
 
 void WatcherBase::OnUpdate() {
-    if (_isStarted && !GameController::GameOver && _lightTime <= Time::Now() && !HasTargets())
+    if (_isStarted && !*GameController::GameOver && _lightTime <= Time::Now() && !HasTargets())
         ChangeLight();
 }
 

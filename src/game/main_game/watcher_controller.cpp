@@ -16,7 +16,7 @@ Routine WatcherController::WaitToStart() {
 }
 
 bool WatcherController::HasTargets() const {
-    return !ProjectileController::KillableChars.IsEmpty();
+    return !ProjectileController::KillableChars->IsEmpty();
 }
 
 } // namespace Game::Scripts::Controllers

@@ -39,7 +39,7 @@ void TongueBehaviour::OnPointerDown() {
 void TongueBehaviour::OnUpdate() {
     if (!_enabled)
         return;
-    if (InputController::IsPressed && _canLick) {
+    if (*InputController::IsPressed && _canLick) {
         const RayHit hit =
             Physics::Raycast(_cam->RayThrough(Input::PointerPosition()), Physics::Unlimited, _cookieLayer);
         if (hit)

@@ -72,10 +72,13 @@ const AnimatorGraphPtr& BossGraph() {
     return graph;
 }
 
-/// For the looks of pooled runners, which are made while the level plays.
+/// For the looks of pooled runners, which are made while the level plays; the same in every run.
 RandomStream& Looks() {
-    static RandomStream looks{29};
-    return looks;
+    struct Stream {
+        RandomStream looks{29};
+    };
+    static PerRun<Stream> stream;
+    return stream->looks;
 }
 
 /// A trigger on a kinematic body, which meets what is given.

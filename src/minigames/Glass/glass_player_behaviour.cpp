@@ -27,9 +27,9 @@ void Avatar::Jump(Ref<GlassBehaviour> glass) {
     _jumpedGlasses.push_back(glass);
     const int jumped = static_cast<int>(_jumpedGlasses.size());
     if (jumped == BridgePairs && glass->IsCorrectGlass())
-        TimerController::Timer = false;
+        *TimerController::Timer = false;
     else if (jumped == 1)
-        TimerController::Timer = true;
+        *TimerController::Timer = true;
     Leap(glass->PlayerJumpPoint()->Position(), {this, [this, glass] { OnComplete(glass); }});
 }
 

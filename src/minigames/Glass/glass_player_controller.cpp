@@ -85,7 +85,7 @@ void GlassPlayerController::ChangeCam(Ref<GlassPlayerBehaviour> player) {
 }
 
 void GlassPlayerController::RespawnNewPlayer(bool withRetry) {
-    if (!TimerController::Timer && !withRetry)
+    if (!*TimerController::Timer && !withRetry)
         return;
     SceneObject& avatar = Scene::Instantiate(_playerTemplate, Object(), {.at = Object().ToLocal(GetStartPoint())});
     CurrentPlayer = avatar.Get<GlassPlayerBehaviour>();

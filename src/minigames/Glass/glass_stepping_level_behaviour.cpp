@@ -27,7 +27,7 @@ void Level::OnTimeEnd() {
     if (GlassController::Instance()->IsFinished)
         return;
     Complete(false);
-    TimerController::Timer = false;
+    *TimerController::Timer = false;
     Finished = true;
 }
 
@@ -40,7 +40,7 @@ void Level::OnSecondChangeAdWatched() {
 
 void Level::OnSecondChangeAdNotWatched() {
     LevelCompleteNew(true);
-    TimerController::Timer = false;
+    *TimerController::Timer = false;
     Finished = true;
 }
 

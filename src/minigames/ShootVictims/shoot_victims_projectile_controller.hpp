@@ -18,11 +18,11 @@ struct ShootVictimsShooterValues {
 class ShootVictimsProjectileController : public ShooterBase, public Wired<ShootVictimsShooterValues> {
 public:
     static inline Ref<ShootVictimsProjectileController> Instance;
-    static inline TargetSet KillableChars;
+    static inline PerRun<TargetSet> KillableChars;
     /// The players-left count on the display.
-    static inline int EnemyLeftCount = 0;
+    static inline PerRun<int> EnemyLeftCount;
 
-    ShootVictimsProjectileController() : ShooterBase(KillableChars, EnemyLeftCount) {}
+    ShootVictimsProjectileController() : ShooterBase(*KillableChars, *EnemyLeftCount) {}
 
     /// This red light's victims that are still to be shot.
     std::vector<Ref<ShootVictimsEnemyController>> EnemiesSelectedAsVictim;

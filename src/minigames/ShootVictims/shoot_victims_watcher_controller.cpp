@@ -23,7 +23,7 @@ void ShootVictimsWatcherController::OnFirstPointerDown() {
 }
 
 bool ShootVictimsWatcherController::HasTargets() const {
-    return !ShootVictimsProjectileController::KillableChars.IsEmpty() ||
+    return !ShootVictimsProjectileController::KillableChars->IsEmpty() ||
            _shootVictimsProjectileController->HasVictimsLeft();
 }
 

@@ -89,11 +89,11 @@ TEST_F(GlassStepping, TrueAndFalsePanesLookExactlyAlike) {
 }
 
 TEST_F(GlassStepping, TheCountdownRunsFromTheFirstJumpToTheLastTruePaneAndTheCameraLeansToEachSide) {
-    EXPECT_FALSE(TimerController::Timer);
+    EXPECT_FALSE(*TimerController::Timer);
     for (int pair = 0; pair < GlassPlayerBehaviour::BridgePairs; ++pair) {
         const Ref<GlassBehaviour> pane = Pane(pair, true);
         TapOn(pane);
-        EXPECT_EQ(TimerController::Timer, pair + 1 < GlassPlayerBehaviour::BridgePairs) << "pair " << pair;
+        EXPECT_EQ(*TimerController::Timer, pair + 1 < GlassPlayerBehaviour::BridgePairs) << "pair " << pair;
         world.Advance(1s);
         EXPECT_FLOAT_EQ(avatars->CurrentCam()->followOffset.x, pane->IsRight() ? 0.6f : -0.6f);
         if (pair + 1 < GlassPlayerBehaviour::BridgePairs)
@@ -117,7 +117,7 @@ TEST_F(GlassStepping, AfterAWrongPaneTheNextAvatarStartsAgainWithTheClockRunning
     ASSERT_TRUE(AwaitTurn());
     EXPECT_NE(Avatar(), first);
     EXPECT_TRUE(first->IsDead);
-    EXPECT_TRUE(TimerController::Timer);
+    EXPECT_TRUE(*TimerController::Timer);
     EXPECT_EQ(bridge->CurrentDualIndex(), 0);
 
     for (const Ref<GlassBehaviour>& refused : {Pane(0, false), Pane(1, false)}) {
@@ -165,7 +165,7 @@ TEST_F(GlassStepping, ASecondChanceReplacesAnAvatarThatHasBegunToFallAndItBrings
     ASSERT_FALSE(fallen->IsDead);
 
     // The countdown has just run out, and the video is watched at once.
-    TimerController::Timer = false;
+    *TimerController::Timer = false;
     level->OnSecondChangeAdWatched();
     const Ref<GlassPlayerBehaviour> standing = Avatar();
     EXPECT_NE(standing, fallen);
@@ -182,7 +182,7 @@ TEST_F(GlassStepping, ASecondChanceInTheMiddleOfAJumpStandsTheAvatarBackAtTheSta
     const Vec3 start = Avatar()->Object().Position();
     const Ref<GlassPlayerBehaviour> jumping = Avatar();
     TapOn(Pane(0, true));
-    TimerController::Timer = false;
+    *TimerController::Timer = false;
     level->OnSecondChangeAdWatched();
     world.Advance(1s);
     EXPECT_EQ(Avatar(), jumping);
@@ -190,7 +190,7 @@ TEST_F(GlassStepping, ASecondChanceInTheMiddleOfAJumpStandsTheAvatarBackAtTheSta
     EXPECT_EQ(bridge->CurrentDualIndex(), 0);
     ASSERT_TRUE(AwaitTurn());
     TapOn(Pane(0, true));
-    EXPECT_TRUE(TimerController::Timer) << "the refilled countdown starts again with the first jump";
+    EXPECT_TRUE(*TimerController::Timer) << "the refilled countdown starts again with the first jump";
 }
 
 } // namespace
