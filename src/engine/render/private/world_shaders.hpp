@@ -108,16 +108,14 @@ uniform vec3 fogColor;
 out vec4 pixel;
 
 #ifdef SHADOWED
-// Four single-texel looks on a square a texel out, turned by a sixteenth of a turn more at each pixel of a 2 x 2 block:
-// a block sees sixteen points on a ring, so the edge of a shadow becomes a ramp some two texels wide whose steps do not
-// line up with the map's rows. A single-texel look costs a quarter of a filtered one.
+// Two single-texel looks, a texel to either side, along a direction that turns by an eighth of a turn more at each
+// pixel of a 2 x 2 block: a block sees eight points on a ring, so the edge of a shadow becomes a ramp some two texels
+// wide whose steps do not line up with the map's rows. Two single-texel looks cost no more than one filtered one.
 float SunAt(vec3 at) {
     vec2 pixel = vec2(ivec2(gl_FragCoord.xy) & 1);
     vec2 a = mix(mix(vec2(0.0, 1.15), vec2(0.81, 0.81), pixel.x), mix(vec2(0.44, 1.06), vec2(1.06, 0.44), pixel.x),
                  pixel.y) * shadowMapStep;
-    vec2 b = vec2(a.y, -a.x);
-    return 0.25 * (texture(shadowMap, vec3(at.xy + a, at.z)) + texture(shadowMap, vec3(at.xy - a, at.z)) +
-                   texture(shadowMap, vec3(at.xy + b, at.z)) + texture(shadowMap, vec3(at.xy - b, at.z)));
+    return 0.5 * (texture(shadowMap, vec3(at.xy + a, at.z)) + texture(shadowMap, vec3(at.xy - a, at.z)));
 }
 #endif
 
