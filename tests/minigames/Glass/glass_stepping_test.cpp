@@ -46,9 +46,6 @@ protected:
         bridge = GlassController::Instance();
     }
 
-    // The countdown's flag is static: it outlives a level that a test leaves with the clock running.
-    void TearDown() override { TimerController::Timer = false; }
-
     Ref<GlassBehaviour> Pane(int pair, bool isTrue) const {
         for (const Ref<GlassBehaviour>& pane : bridge->Pairs().at(static_cast<std::size_t>(pair))->Glasses()) {
             if (pane->IsCorrectGlass() == isTrue)
