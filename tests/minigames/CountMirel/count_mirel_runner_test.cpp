@@ -39,7 +39,7 @@ protected:
         roster = flock.AddChild("Roster").Add<CountMirelFlockController>(
             CountMirelFlockValues{._countText = count, ._firstCharacter = first, ._spawnPositions = {slot}});
         pool = track.AddChild("Pool").Add<CountMirelPoolingController>(
-            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 2});
+            CountMirelPoolingValues{._spawnTemplate = BuildCrowdRunner, ._insertPoolNumber = 1});
         SceneObject& boss = track.AddChild("Boss", {.at = {0, 0, 50}});
         AddHealth(boss);
         kicker = boss.Add<CountMirelBossController>(
