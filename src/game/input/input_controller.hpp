@@ -19,6 +19,11 @@ struct InputValues {
 class InputController : public SingletonBehaviour<InputController>, public PointerHandler, public Wired<InputValues> {
 public:
     static constexpr float InitialInputTreshold = 0.005f;
+    /// Seconds that a drag's pixels are scaled by where a level steers by "pixels x speed x frame time". The pixels
+    /// already measure how far the finger went, so the frame's own time would steer twice as far at 30 frames a second
+    /// as at 60 and six times as far after a hitch; a fixed 60th of a second keeps every speed as tuned at 60 and makes
+    /// the same finger give the same game at every frame rate.
+    static constexpr float DragSeconds = 1.0f / 60;
 
     static inline PerRun<bool> IsPressed;
     static inline Event<bool> Pressed;
