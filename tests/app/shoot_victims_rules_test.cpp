@@ -10,6 +10,7 @@
 #include "minigames/ShootVictims/shoot_victims_level_end_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_projectile_controller.hpp"
 #include "minigames/ShootVictims/shoot_victims_watcher_controller.hpp"
+#include "support/finger_path.hpp"
 #include "support/one_level_road.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
@@ -192,20 +193,25 @@ private:
     Vec2 _finger = Thumb;
 };
 
-TEST_F(GuardAim, APixelOfDragTurnsTheHandAsFarPerSecondAtAnyFrameRate) {
-    // At the game's sixty frames a second, a pixel turns the aim 0.07 degrees.
-    constexpr float DegreesPerPixelAtSixty = 0.07f;
-    const Vec2 drag{-6, 3};
-    for (const double framesPerSecond : {60.0, 30.0}) {
-        world.SetFrameRate(framesPerSecond);
-        for (int frame = 0; frame < 8; ++frame) {
-            const Vec2 before = Turn(*hand);
-            Drag(drag);
-            const Vec2 turned = Turn(*hand) - before;
-            const float expected = DegreesPerPixelAtSixty * 60 / static_cast<float>(framesPerSecond);
-            EXPECT_NEAR(turned.y, drag.x * expected, 1e-3f) << framesPerSecond << " frames a second";
-            EXPECT_NEAR(turned.x, -drag.y * expected, 1e-3f) << framesPerSecond << " frames a second";
-        }
+TEST_F(GuardAim, TheSameFingerPathEndsInTheSameAimAtAnyFrameRate) {
+    world.Release();
+    world.Step();
+    const Vec2 start{Game::ShootVictimsSet.startPitch, 0};
+    const auto aimAfterPath = [&](double framesPerSecond) {
+        hand->SetLocalEuler({start, 0});
+        // Right and down in a curve, over 0.8 s.
+        DrawFingerPath(world, framesPerSecond, 0.8, [](double seconds) {
+            const auto share = static_cast<float>(seconds / 0.8);
+            return Thumb + Vec2{240 * share, -150 * share * share};
+        });
+        return Turn(*hand);
+    };
+    // A pixel turns the aim 0.07 degrees, as the guard was tuned at sixty frames a second.
+    const Vec2 expected = start + Vec2{150, 240} * 0.07f;
+    for (const double framesPerSecond : FrameRates) {
+        const Vec2 aim = aimAfterPath(framesPerSecond);
+        EXPECT_NEAR(aim.x, expected.x, 1e-3f) << framesPerSecond << " frames a second";
+        EXPECT_NEAR(aim.y, expected.y, 1e-3f) << framesPerSecond << " frames a second";
     }
 }
 

@@ -72,6 +72,10 @@ bool Seat::IsPressing() const {
     return Input::IsPointerDown();
 }
 
+float Seat::ShareClosed(float sharePerSixtieth) {
+    return 1 - std::pow(1 - sharePerSixtieth, Time::RealDelta() * 60);
+}
+
 Vec2 Seat::ScreenOf(Vec3 worldPoint) {
     return Camera::Main()->WorldToScreen(worldPoint);
 }

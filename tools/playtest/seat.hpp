@@ -44,6 +44,9 @@ public:
     void Tap(Vec2 position);
     Vec2 Pointer() const;
     bool IsPressing() const;
+    /// The share of a gap that a hand closes in the last frame's real time, when it closes `sharePerSixtieth` of what
+    /// is left every sixtieth of a second: the same pace at every frame rate.
+    static float ShareClosed(float sharePerSixtieth);
 
     static Vec2 ScreenOf(Vec3 worldPoint);
     /// Whether the point lies in the camera's view.

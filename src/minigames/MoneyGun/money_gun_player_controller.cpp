@@ -64,7 +64,7 @@ Routine MoneyGunPlayerController::MoneyFlow() {
 void MoneyGunPlayerController::Dragging(Vec2 /*pointer*/, Vec2 delta) {
     // Angles are read back as 0 to 360: one a hair below 0 must stay at the low limit, not jump to the high one.
     const Vec3 euler = Object().LocalEuler();
-    const float step = _inputCurrentSensitivity * Time::Delta();
+    const float step = _inputCurrentSensitivity * InputController::DragSeconds;
     const float pitch = std::clamp(SignedAngle(euler.x) - delta.y * step, 0.0f, _xMaxAngle);
     const float yaw = std::clamp(SignedAngle(euler.y) + delta.x * step, 0.0f, _yMaxAngle);
     Object().SetLocalEuler({pitch, yaw, euler.z});

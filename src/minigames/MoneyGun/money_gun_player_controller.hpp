@@ -15,8 +15,8 @@ struct MoneyGunPlayerValues {
     float _yMaxAngle = 60;
     /// The note pool, in the order in which it is first thrown.
     std::vector<Ref<MoneyGunCashBehaviour>> _cashBehaviours;
-    /// The aim's degrees per pixel of drag and second of frame, on a screen of 4630 dpi; a screen of fewer dots turns
-    /// the gun less for the same pixels.
+    /// The aim's degrees per pixel of drag, times `InputController::DragSeconds`, on a screen of 4630 dpi; a screen of
+    /// fewer dots turns the gun less for the same pixels.
     float _inputSensitivity = 30;
 };
 

@@ -14,7 +14,7 @@ struct ShootVictimsLayout {
     /// Degrees down.
     float startPitch = 0;
     Lens lens;
-    /// Degrees a pixel of drag, times the frame time in seconds: at sixty frames a second a pixel turns 0.07 degrees.
+    /// Degrees a pixel of drag, times `InputController::DragSeconds`: a pixel turns 0.07 degrees at any frame rate.
     float turnSpeed = 0;
     /// Degrees, downwards positive.
     Vec2 pitchLimits;

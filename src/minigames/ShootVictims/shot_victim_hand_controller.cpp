@@ -41,7 +41,7 @@ Vec3 ShotVictimHandController::TurnedBy(Vec3 angles, Vec2 delta, float step) con
 void ShotVictimHandController::OnDragging(Vec2 /*position*/, Vec2 delta) {
     _xDirection = delta.y;
     _yDirection = delta.x;
-    const float step = _rotateSpeed * Time::Delta();
+    const float step = _rotateSpeed * InputController::DragSeconds;
     const Vec3 hand = TurnedBy(_hand->LocalEuler(), delta, step);
     _hand->SetLocalEuler(hand);
     _cam->SetLocalEuler(TurnedBy(hand, delta, step));

@@ -7,7 +7,7 @@ namespace Game::Minigames::ShootVictims::Scripts::Controllers {
 struct ShotVictimHandValues {
     Ref<SceneObject> _hand;
     Ref<SceneObject> _cam;
-    /// Degrees of turn for each screen pixel that the finger drags, times the frame time in seconds.
+    /// Degrees of turn for each screen pixel that the finger drags, times `InputController::DragSeconds`.
     float _rotateSpeed = 6;
     /// Pitch limits in degrees, downwards positive. Short of the vertical they keep the view upright: past it the
     /// transform gives the angles back with the yaw half turned round, so the view turns upside down and the yaw

@@ -6,6 +6,7 @@
 #include "game/ui/panel_requests.hpp"
 #include "minigames/MoneyGun/money_gun_level_behaviour.hpp"
 #include "minigames/MoneyGun/money_gun_player_controller.hpp"
+#include "support/finger_path.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
 
@@ -122,6 +123,28 @@ TEST_F(MoneyGun, TheAimStaysWithinItsLimitsAndNeverJumpsAcrossThem) {
         gun->Dragging({}, test.drag);
         EXPECT_NEAR(aim().x, test.expected.x, 0.01f) << "from " << test.from.x << " dragged " << test.drag.y;
         EXPECT_NEAR(aim().y, test.expected.y, 0.01f) << "from " << test.from.y << " dragged " << test.drag.x;
+    }
+}
+
+TEST_F(MoneyGun, TheSameFingerPathEndsInTheSameAimAtAnyFrameRate) {
+    SceneObject& barrel = gun->Object();
+    const Vec2 start{20, 20};
+    const auto aimAfterPath = [&](double framesPerSecond) {
+        barrel.SetLocalEuler({start, 0});
+        // Right and up in a curve, over 0.8 s.
+        DrawFingerPath(world, framesPerSecond, 0.8, [](double seconds) {
+            const auto share = static_cast<float>(seconds / 0.8);
+            return Vec2{540, 700} + Vec2{240 * share, 150 * share * share};
+        });
+        return Vec2{SignedAngle(barrel.LocalEuler().x), SignedAngle(barrel.LocalEuler().y)};
+    };
+    const Vec2 atSixty = aimAfterPath(60);
+    ASSERT_GT(atSixty.y - start.y, 5) << "dragging right turns the gun right";
+    ASSERT_GT(start.x - atSixty.x, 5) << "and dragging up raises it";
+    for (const double framesPerSecond : FrameRates) {
+        const Vec2 aim = aimAfterPath(framesPerSecond);
+        EXPECT_NEAR(aim.x, atSixty.x, 1e-3f) << framesPerSecond << " frames a second";
+        EXPECT_NEAR(aim.y, atSixty.y, 1e-3f) << framesPerSecond << " frames a second";
     }
 }
 

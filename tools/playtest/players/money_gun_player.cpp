@@ -20,40 +20,54 @@ std::vector<Vec3> PoorChests() {
     return chests;
 }
 
-/// Holds the stream on and steers the gun by eye: it drags the way from where the notes go to the victim nearest them.
+/// Holds the stream on and steers the gun by eye: it drags the way from where the notes go to the victim nearest them,
+/// at a pace of its own whatever the frame rate. The level cannot be lost, so it plays the same way whatever it is
+/// asked for.
 class MoneyGunPlayer : public LevelPlayer {
+    /// Of the way from where the notes go to the victim, every sixtieth of a second.
+    static constexpr float SharePerSixtieth = 0.25f;
+    static constexpr float MostPixelsPerSecond = 4200;
+    static constexpr float StreamShotSeconds = 0.7f;
+
     void Play(Seat& seat) override {
+        if (PoorChests().empty() || !Scene::FindNamed("Magazine"))
+            return seat.Wait(0.3f);
+        // The first time, long enough to take in the hint.
+        seat.Wait(_heldSeconds == 0 ? seat.whim.Float(0.6f, 1.0f) : seat.whim.Float(0.2f, 0.5f));
+        seat.Press(Thumb);
+        while (Steer(seat)) {
+        }
+    }
+
+    /// One frame of the held finger; false once there is nobody left to pay.
+    bool Steer(Seat& seat) {
         const std::vector<Vec3> chests = PoorChests();
         const Ref<SceneObject> muzzle = Scene::FindNamed("Magazine");
         if (chests.empty() || !muzzle)
-            return seat.Wait(0.3f);
+            return false;
         if (chests.size() < _poorSeen) {
             seat.Wait(0.4f);
             seat.Shot("rich");
         }
         _poorSeen = chests.size();
-        if (!seat.IsPressing()) {
-            // The first time, long enough to take in the hint.
-            seat.Wait(_steps == 0 ? seat.whim.Float(0.6f, 1.0f) : seat.whim.Float(0.2f, 0.5f));
-            seat.Press(Thumb);
-        }
         const Vec3 target = *std::ranges::min_element(chests, {}, [&](const Vec3& chest) {
             return glm::distance(Seat::ScreenOf(chest), Landing(*muzzle, chest));
         });
         const Vec2 error = Seat::ScreenOf(target) - Landing(*muzzle, target);
-        constexpr float Gain = 0.25f;
-        constexpr float MostPixels = 70;
-        Vec2 step = glm::length(error) > 10 ? error * Gain : Vec2{_wiggle = -_wiggle, 0};
-        if (glm::length(step) > MostPixels)
-            step = Normalized(step) * MostPixels;
+        const float mostPixels = MostPixelsPerSecond * Time::RealDelta();
+        Vec2 step = glm::length(error) > 10 ? error * Seat::ShareClosed(SharePerSixtieth) : Vec2{_wiggle = -_wiggle, 0};
+        if (glm::length(step) > mostPixels)
+            step = Normalized(step) * mostPixels;
         seat.MoveTo(seat.Pointer() + step);
-        if (++_steps == 40)
+        _heldSeconds += Time::RealDelta();
+        if (_heldSeconds >= StreamShotSeconds)
             seat.Shot("stream");
         const Vec2 at = seat.Pointer();
         if (at.x < 60 || at.x > 1020 || at.y < 250 || at.y > 2100) {
             seat.Release();
             seat.Press(Thumb);
         }
+        return true;
     }
 
     /// Where the notes pass at the distance of `chest`, on the screen.
@@ -63,7 +77,9 @@ class MoneyGunPlayer : public LevelPlayer {
     }
 
     std::size_t _poorSeen = 0;
-    int _steps = 0;
+    /// Real seconds that the finger has been held down and steering.
+    float _heldSeconds = 0;
+    /// A tremor of the held finger, which takes it nowhere.
     float _wiggle = 2;
 };
 

@@ -19,11 +19,13 @@ bool IsMarked(const CharController& runner) {
     return body && body->material.outlineWidth > 0 && body->material.outlineColor == Colors::Red;
 }
 
-/// Holds the finger down while it drags the sight onto the marked runners, one after another, as a guard would.
-/// The level cannot be lost, so it plays the same way whatever it is asked for.
+/// Holds the finger down while it drags the sight onto the marked runners, one after another, as a guard would. Its
+/// finger keeps the same pace at every frame rate. The level cannot be lost, so it plays the same way whatever it is
+/// asked for.
 class ShootVictimsPlayer : public LevelPlayer {
-    static constexpr float Gain = 0.06f;
-    static constexpr float MostPixelsPerFrame = 18;
+    /// Of the way from the sight to the runner, every sixtieth of a second.
+    static constexpr float SharePerSixtieth = 0.04f;
+    static constexpr float MostPixelsPerSecond = 1080;
     static constexpr float PatienceSeconds = 1.2f;
 
     float _scanDirection = -1;
@@ -110,18 +112,23 @@ class ShootVictimsPlayer : public LevelPlayer {
     void Scan(Seat& seat) {
         constexpr float SweepDegrees = 28;
         constexpr float NearPitch = 16;
-        constexpr float PixelsPerFrame = 9;
+        constexpr float SweepPixelsPerSecond = 540;
+        /// Of the finger's height, for each degree that the view is off the near end.
+        constexpr float PixelsPerDegreeSecond = 180;
         const Vec3 ahead = Camera::Main()->Object().Forward();
         const float yaw = glm::degrees(std::atan2(ahead.x, ahead.z));
         const float pitch = glm::degrees(std::asin(-ahead.y));
         if (yaw * _scanDirection > SweepDegrees)
             _scanDirection = -_scanDirection;
-        Steer(seat, {_scanDirection * PixelsPerFrame / Gain, (pitch - NearPitch) * 3 / Gain});
+        const Vec2 velocity{_scanDirection * SweepPixelsPerSecond, (pitch - NearPitch) * PixelsPerDegreeSecond};
+        MoveBy(seat, velocity * Time::RealDelta());
     }
 
-    static void Steer(Seat& seat, Vec2 offset) {
-        const Vec2 step = glm::clamp(offset * Gain, Vec2{-MostPixelsPerFrame}, Vec2{MostPixelsPerFrame});
-        const Vec2 next = seat.Pointer() + step;
+    static void Steer(Seat& seat, Vec2 offset) { MoveBy(seat, offset * Seat::ShareClosed(SharePerSixtieth)); }
+
+    static void MoveBy(Seat& seat, Vec2 step) {
+        const float mostPixels = MostPixelsPerSecond * Time::RealDelta();
+        const Vec2 next = seat.Pointer() + glm::clamp(step, Vec2{-mostPixels}, Vec2{mostPixels});
         if (!Reach.Contains(next)) {
             seat.Release();
             seat.Press(Thumb);
