@@ -138,9 +138,11 @@ void AddToys(SceneObject& root) {
         .Add(Props::Drum(Palette::Mint), {.at = {3.3f, -0.32f, 4}, .scale = {0.8f, 0.6f, 0.8f}})
         .Add(Props::Tree(Palette::Mint), {.at = {-4.5f, -0.32f, 18}, .scale = Vec3{1.4f}})
         .Add(Props::Tree(Palette::Go.Lighter(0.2f)), {.at = {4.8f, -0.32f, 19}, .scale = Vec3{1.6f}});
-    // A bucket and spade left in the sand.
-    toys.Add(Cylinder(0.28f, 0.42f, 0.04f, 16), Palette::Sky, {.at = {-1.15f, 0.2f, 8.9f}})
-        .Add(Torus(0.27f, 0.03f, 16, 6, 180), Palette::Navy, {.at = {-1.15f, 0.42f, 8.9f}, .turn = {0, 90, 90}})
+    // A spade left in the sand, and a bucket on the floor outside the rim, where it hides none of the lane from the
+    // throw.
+    constexpr Vec3 Bucket{-Pit::HalfWidth - 0.75f, -0.11f, 8.9f};
+    toys.Add(Cylinder(0.28f, 0.42f, 0.04f, 16), Palette::Sky, {.at = Bucket})
+        .Add(Torus(0.27f, 0.03f, 16, 6, 180), Palette::Navy, {.at = Bucket + Vec3{0, 0.22f, 0}, .turn = {0, 90, 90}})
         .Add(RoundedBox({0.22f, 0.03f, 0.3f}, 0.01f), Palette::Coral, {.at = {1.2f, 0.02f, 2.3f}, .turn = {0, 30, 0}})
         .Add(Rod({1.05f, 0.03f, 2.05f}, {0.8f, 0.05f, 1.6f}, 0.03f), Palette::Wood);
     AddMesh(root, "Toys", toys);
@@ -364,9 +366,10 @@ struct DuelCameras {
 DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
     const Lens pit{.fieldOfView = 60, .nearest = 0.15f, .farthest = 120};
     DuelCameras cameras;
-    // From the player's eyes: its own hand big at the bottom, reaching to the marble, and the pit ahead of it.
-    cameras.player = AddCamera(root, {Pit::PlayerX - 0.3f, 2.35f, Pit::PlayerZ - 1.8f},
-                               {Pit::PlayerX + 0.25f, 0, -0.8f}, {.lens = pit});
+    // From the player's eyes, straight down the lane: its own hand and marble at the bottom, and the whole lane up to
+    // the wall and its OUT band above them, so that the player sees how far a swipe must send the marble.
+    cameras.player = AddCamera(root, {Pit::PlayerX + 0.15f, 2.5f, Pit::PlayerZ - 2.2f},
+                               {Pit::PlayerX + 0.35f, 0, Pit::PlayerZ + 2.5f}, {.lens = pit});
     // Over the player's shoulder: the player's hand and marbles in front, the opponent ahead of them to the right.
     cameras.guy = AddCamera(root, {Pit::PlayerX - 0.35f, 1.45f, Pit::PlayerZ - 1.7f}, {1.4f, 0, 2.5f}, {.lens = pit});
     cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});

@@ -1,11 +1,13 @@
 #include "art/palette.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/flow/level_behaviour.hpp"
 #include "minigames/Marble/ground_behaviours.hpp"
 #include "minigames/Marble/marble_controller.hpp"
 #include "minigames/Marble/marble_game_level_behaviour.hpp"
+#include "minigames/Marble/marble_pit.hpp"
 #include "support/one_level_road.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
@@ -93,6 +95,36 @@ TEST_F(MarbleDuel, OpensOnThePlayersHandAndSunflowerMarblesBesideAnOpponentInIts
     const Rgba jersey = otherGuy->Get<SkinnedRenderer>()->material.color;
     for (const Ref<MarbleBehaviour>& marble : MarblesOf(MarbleOwner::OtherGuy))
         EXPECT_EQ(PaintOf(*marble), jersey) << "the opponent wears the colour of its own marbles";
+}
+
+/// Whether a point of the world is drawn above the bottom banner, within the screen.
+bool IsInView(Vec3 point) {
+    constexpr float BannerPixels = 150;
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    return pixel.z > 0 && pixel.x >= 0 && pixel.x <= Screen::Width && pixel.y >= BannerPixels &&
+           pixel.y <= Screen::Height;
+}
+
+std::string Pixels(Vec3 point) {
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    return fmt::format("drawn at ({:.0f}, {:.0f})", pixel.x, pixel.y);
+}
+
+TEST_F(MarbleDuel, TheThrowSeesTheHandTheMarbleAndTheLaneUpToTheWallAndItsOutBand) {
+    ASSERT_TRUE(world.AdvanceUntil([&] { return player->TurnActive; }, 30s));
+    world.Advance(2s);
+    const Ref<SceneObject> hand = Scene::FindNamed("PlayerHand");
+    ASSERT_TRUE(hand && player->CurrentMarble);
+    EXPECT_TRUE(IsInView(hand->Position()));
+    EXPECT_TRUE(IsInView(player->CurrentMarble->Object().Position()));
+    namespace Pit = Game::Minigames::MarbleGame::Pit;
+    const Vec3 wallTop{0, Pit::WallHeight, Pit::WallZ};
+    EXPECT_TRUE(IsInView(wallTop)) << Pixels(wallTop);
+    for (const float x : {-Pit::HalfWidth, Pit::HalfWidth}) {
+        // The near edge of the OUT band, where the lane stops paying.
+        const Vec3 corner{x, 0, Pit::FailZ};
+        EXPECT_TRUE(IsInView(corner)) << Pixels(corner);
+    }
 }
 
 TEST_F(MarbleDuel, TheOpponentThrowsFirstAndThePlayerTakesAMarbleOnlyOnItsTurn) {
