@@ -355,6 +355,25 @@ Ref<SoldierController> AddGuard(SceneObject& root, SceneObject& player, SceneObj
     });
 }
 
+/// Over the player, who lies shot on the sand at the front of the view, its feet towards the lane, and the guard who
+/// fired beyond it at the far end, on his block by the wall. The fallen figure is part of this view and is shown only
+/// with it; the opponent stays out of it, to the right.
+Ref<VirtualCamera> AddDeathView(SceneObject& root) {
+    constexpr Vec3 Fallen{Pit::PlayerX - 0.2f, 0, Pit::PlayerZ + 2.1f};
+    VirtualCamera& death = AddCamera(root, {Pit::PlayerX - 1.25f, 3.1f, Pit::PlayerZ - 2.9f},
+                                     {Pit::PlayerX + 0.3f, 0, Pit::PlayerZ + 3.5f},
+                                     {.lens = {.fieldOfView = 60, .nearest = 0.1f, .farthest = 120}});
+    const Figure player =
+        AddFigure(death.Object(), {.outfit = Outfit::Player,
+                                   .face = Face::Dizzy,
+                                   .graph = MakeGraph({{.states = {{"Fall", Clips::FallBack(), 1, true}}}})});
+    player.model->SetName("FallenPlayer");
+    player.model->SetPosition(Fallen);
+    player.model->SetRotation(Euler({0, 10, 0}));
+    death.Object().SetActive(false);
+    return death;
+}
+
 struct DuelCameras {
     Ref<VirtualCamera> player;
     Ref<VirtualCamera> guy;
@@ -363,7 +382,7 @@ struct DuelCameras {
     Ref<VirtualCamera> death;
 };
 
-DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
+DuelCameras AddCameras(SceneObject& root) {
     const Lens pit{.fieldOfView = 60, .nearest = 0.15f, .farthest = 120};
     DuelCameras cameras;
     // From the player's eyes, straight down the lane: its own hand and marble at the bottom, and the whole lane up to
@@ -375,13 +394,7 @@ DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
     cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});
     cameras.top =
         AddCamera(root, {0, 19.5f, 4.6f}, {0, 0, 5.9f}, {.lens = {.fieldOfView = 45, .nearest = 1, .farthest = 120}});
-    // Flat on the sand, looking up at the guard.
-    VirtualCamera& death =
-        AddCamera(root, {Pit::PlayerX, 0.3f, Pit::PlayerZ - 0.28f}, guard.Position() + Vec3{0, 1.6f, 0},
-                  {.lens = {.fieldOfView = 45, .nearest = 0.1f, .farthest = 120}});
-    death.Object().SetLocalRotation(death.Object().LocalRotation() * Euler({0, 0, 24}));
-    death.Object().SetActive(false);
-    cameras.death = death;
+    cameras.death = AddDeathView(root);
     for (const Ref<VirtualCamera>& camera : {cameras.player, cameras.dance, cameras.top})
         camera->SetEnabled(false);
     return cameras;
@@ -415,7 +428,7 @@ void MarbleTemplate(SceneObject& root) {
     dancer.model->SetName("PlayerDancer");
     dancer.model->SetActive(false);
 
-    const DuelCameras cameras = AddCameras(root, soldier->Object());
+    const DuelCameras cameras = AddCameras(root);
     root.AddChild("Cameras").Add<Controllers::CameraController>(
         Controllers::MarbleCameraValues{cameras.player, cameras.guy, cameras.dance, cameras.top, cameras.death});
 

@@ -1,4 +1,5 @@
 #include "art/palette.hpp"
+#include "art/skeleton.hpp"
 #include "engine/camera/camera.hpp"
 #include "engine/platform/screen.hpp"
 #include "engine/render/renderer.hpp"
@@ -186,6 +187,22 @@ TEST_F(MarbleDuel, APlayerMarbleOnAFailZoneLosesEvenWhenItLiesNearestTheWall) {
     world.Advance(5s);
     EXPECT_THAT(results, testing::Not(testing::Contains(true)));
     EXPECT_EQ(Scene::Find<SoldierController>()->Target()->Name(), "PlayerHead");
+}
+
+TEST_F(MarbleDuel, TheLostDuelEndsOnThePlayerLyingShotInFrontAndTheGuardWhoFiredBeyond) {
+    GroundBehaviours::BallIsFailed.Raise(MarbleOwner::Player);
+    const Ref<SceneObject> fallen = level->Object().FindChild("FallenPlayer");
+    ASSERT_TRUE(fallen);
+    EXPECT_FALSE(fallen->IsActive()) << "the fallen player waits for the shot";
+    ASSERT_TRUE(world.AdvanceUntil([&] { return fallen->IsActive(); }, 10s));
+    world.Advance(2s);
+    const Ref<SceneObject> hips = fallen->FindChild(Art::RestOf(Art::Bone::Hips).name);
+    const Ref<SoldierController> guard = Scene::Find<SoldierController>();
+    EXPECT_TRUE(IsInView(hips->Position())) << Pixels(hips->Position());
+    EXPECT_TRUE(IsInView(guard->Head()->Position())) << Pixels(guard->Head()->Position());
+    EXPECT_GT(hips->Position().y, 0) << "lying on the sand, not under it";
+    EXPECT_LT(hips->Position().y, 0.4f) << "lying, not standing";
+    EXPECT_NEAR(Camera::Main()->Object().Right().y, 0, 0.01f) << "the sand lies level across the view";
 }
 
 struct Swipe {
