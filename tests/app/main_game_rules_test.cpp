@@ -1,5 +1,6 @@
 #include "app/boot_scene.hpp"
 #include "art/palette.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/tween/tween.hpp"
@@ -106,6 +107,24 @@ TEST_F(MainGameRules, DisablingThePlayerStopsOnlyTheLevelsTweens) {
     Scene::Find<PlayerController>()->SetEnabled(false);
     world.Advance(2s);
     EXPECT_FLOAT_EQ(outside.LocalPosition().x, 10);
+}
+
+TEST_F(MainGameRules, TheFinishBoardIsWholeInTheViewBehindARunnerNearEitherSideOfTheMat) {
+    constexpr float BeforeTheRibbon = 11;
+    const Ref<SceneObject> board = Scene::FindNamed("Field")->FindChild("FinishBoard");
+    SceneObject& player = Scene::Find<PlayerController>()->Object();
+    ASSERT_TRUE(board);
+    const Vec3 middle = board->Position();
+    world.Advance(3s);
+    for (const float x : {-2.5f, 0.0f, 2.5f}) {
+        SCOPED_TRACE(x);
+        player.SetPosition({middle.x + x, player.Position().y, middle.z - BeforeTheRibbon});
+        world.Advance(1s);
+        int unseen = 0;
+        for (const Vertex& vertex : board->Get<MeshRenderer>()->mesh->Geometry().vertices)
+            unseen += Camera::Main()->Sees(board->ToWorld(vertex.position)) ? 0 : 1;
+        EXPECT_EQ(unseen, 0) << "corners of the board out of the view";
+    }
 }
 
 TEST_F(MainGameRules, TheCountdownShowsTheSecondsLeftRoundedUp) {

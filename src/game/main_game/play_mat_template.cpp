@@ -86,15 +86,23 @@ void AddLines(SceneObject& parent, const PlayMatLayout& layout) {
     }
     AddMesh(parent, "Lines", lines).castsShadow = false;
 
-    Shape gate =
-        Shape{}.Add(RoundedBox({layout.width, 1.5f, 0.16f}, 0.07f), Palette::Coral, {.at = {0, PostHeight - 1.2f, 0}});
+    // The board with the word hangs in the middle, narrower than the mat, so that the view behind a runner near
+    // either side still takes it in whole.
+    constexpr Vec2 Board{5.4f, 1.5f};
+    constexpr float BoardY = PostHeight - 1.2f;
+    Shape gate = Shape{}.Add(RoundedBox({layout.width, 0.32f, 0.14f}, 0.07f), Palette::Coral,
+                             {.at = {0, BoardY + Board.y / 2 - 0.16f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         gate.Add(Cylinder(0.28f, PostHeight, 0.08f), Palette::Cream, {.at = {side * half, PostHeight / 2, 0}});
         gate.Add(Sphere(0.5f), Palette::Sunflower, {.at = {side * half, PostHeight + 0.2f, 0}});
     }
     gate.Add(Props::Bunting({-half, PostHeight - 1.95f, 0}, {half, PostHeight - 1.95f, 0}, 0.02f, 0.6f));
     SceneObject& ribbon = AddMesh(parent, "Ribbon", gate, {.at = {0, 0, layout.finishZ + 1}}).Object();
-    AddWorldText(ribbon, "FINISH", 1.45f, {.at = {0, PostHeight - 1.2f, -0.14f}});
+    SceneObject& board =
+        AddMesh(ribbon, "FinishBoard", Shape{}.Add(RoundedBox({Board.x, Board.y, 0.18f}, 0.09f), Palette::Coral),
+                {.at = {0, BoardY, 0}})
+            .Object();
+    AddWorldText(board, "FINISH", 1.3f, {.at = {0, 0, -0.15f}});
 }
 
 void AddPlayroom(SceneObject& parent, const PlayMatLayout& layout) {
@@ -159,9 +167,19 @@ WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
     for (const Ref<Renderer>& part : doll.head->GetAllInChildren<Renderer>())
         part->castsShadow = false;
 
+    // A lamp on the doll's front, lit in the colour of the phase, whose light draws back to its left end as the phase
+    // runs out: a cream case round a frosted tube, with the light on the runners' side of it.
+    constexpr Vec2 Tube{1.46f, 0.2f};
     SceneObject& bar = doll.model->AddChild("PhaseBar", {.at = {0, 1.5f, 0.95f}, .turn = {0, 180, 0}}).SetActive(false);
-    bar.Add<SpriteRenderer>(nullptr, Vec2{1.5f, 0.22f}, Palette::Ink);
-    auto& fill = bar.AddChild("Fill").Add<SpriteRenderer>(nullptr, Vec2{1.42f, 0.15f}, Colors::Red);
+    AddMesh(bar, "Case", RoundedBox({Tube.x + 0.2f, Tube.y + 0.16f, 0.12f}, 0.09f), {},
+            {.color = Palette::Cream, .glow = 0.2f})
+        .castsShadow = false;
+    auto& glass =
+        bar.AddChild("Glass", {.at = {0, 0, -0.07f}}).Add<SpriteRenderer>(nullptr, Tube, Palette::Cream.Darker(0.12f));
+    glass.material.blend = Blend::Opaque;
+    auto& fill = bar.AddChild("Fill", {.at = {-Tube.x / 2, 0, -0.08f}})
+                     .Add<SpriteRenderer>(nullptr, Vec2{Tube.x, Tube.y - 0.04f}, Colors::Red);
+    fill.pivot = {0, 0.5f};
     fill.material.order = 1;
     const auto addLamp = [&](float side, Rgba color) -> SceneObject& {
         MeshRenderer& lamp =
