@@ -361,7 +361,7 @@ Ref<SoldierController> AddGuard(SceneObject& root, SceneObject& player, SceneObj
 Ref<VirtualCamera> AddDeathView(SceneObject& root) {
     constexpr Vec3 Fallen{Pit::PlayerX - 0.2f, 0, Pit::PlayerZ + 2.1f};
     VirtualCamera& death = AddCamera(root, {Pit::PlayerX - 1.25f, 3.1f, Pit::PlayerZ - 2.9f},
-                                     {Pit::PlayerX + 0.3f, 0, Pit::PlayerZ + 3.5f},
+                                     {Pit::PlayerX + 0.15f, 0, Pit::PlayerZ + 3.5f},
                                      {.lens = {.fieldOfView = 60, .nearest = 0.1f, .farthest = 120}});
     const Figure player =
         AddFigure(death.Object(), {.outfit = Outfit::Player,

@@ -203,6 +203,11 @@ TEST_F(MarbleDuel, TheLostDuelEndsOnThePlayerLyingShotInFrontAndTheGuardWhoFired
     EXPECT_GT(hips->Position().y, 0) << "lying on the sand, not under it";
     EXPECT_LT(hips->Position().y, 0.4f) << "lying, not standing";
     EXPECT_NEAR(Camera::Main()->Object().Right().y, 0, 0.01f) << "the sand lies level across the view";
+    // The shot that fells the player also sends the opponent its "Death", which must not read as a second victim.
+    const Vec3 opponent = Scene::FindNamed("OtherGuy")->Position();
+    for (const float height : {0.2f, 0.6f, 1.0f})
+        EXPECT_FALSE(Camera::Main()->Sees(opponent + Vec3{0, height, 0}))
+            << "the opponent in view " << height << " m up";
 }
 
 struct Swipe {
