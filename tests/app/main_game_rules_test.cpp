@@ -109,21 +109,26 @@ TEST_F(MainGameRules, DisablingThePlayerStopsOnlyTheLevelsTweens) {
     EXPECT_FLOAT_EQ(outside.LocalPosition().x, 10);
 }
 
-TEST_F(MainGameRules, TheFinishBoardIsWholeInTheViewBehindARunnerNearEitherSideOfTheMat) {
-    constexpr float BeforeTheRibbon = 11;
-    const Ref<SceneObject> board = Scene::FindNamed("Field")->FindChild("FinishBoard");
+TEST_F(MainGameRules, TheViewBehindARunnerAnywhereAcrossTheMatTakesInAWholeFinishBoard) {
+    const Ref<SceneObject> ribbon = Scene::FindNamed("Field")->FindChild("Ribbon");
     SceneObject& player = Scene::Find<PlayerController>()->Object();
-    ASSERT_TRUE(board);
-    const Vec3 middle = board->Position();
+    ASSERT_TRUE(ribbon);
+    const auto isWholeInView = [](const SceneObject& board) {
+        return std::ranges::all_of(board.Get<MeshRenderer>()->mesh->Geometry().vertices, [&](const Vertex& vertex) {
+            return Camera::Main()->Sees(board.ToWorld(vertex.position));
+        });
+    };
     world.Advance(3s);
-    for (const float x : {-2.5f, 0.0f, 2.5f}) {
-        SCOPED_TRACE(x);
-        player.SetPosition({middle.x + x, player.Position().y, middle.z - BeforeTheRibbon});
-        world.Advance(1s);
-        int unseen = 0;
-        for (const Vertex& vertex : board->Get<MeshRenderer>()->mesh->Geometry().vertices)
-            unseen += Camera::Main()->Sees(board->ToWorld(vertex.position)) ? 0 : 1;
-        EXPECT_EQ(unseen, 0) << "corners of the board out of the view";
+    // From a stretch before the line, and from the line itself, as the runner crosses it.
+    for (const float before : {11.0f, 1.5f}) {
+        for (const float x : {-4.5f, -2.75f, -1.4f, 0.0f, 1.5f, 2.75f, 4.5f}) {
+            SCOPED_TRACE(testing::Message() << before << " m before the ribbon, " << x << " m aside");
+            player.SetPosition(ribbon->Position() + Vec3{x, 0, -before});
+            world.Advance(1s);
+            EXPECT_TRUE(std::ranges::any_of(ribbon->Children(), [&](const Ref<SceneObject>& child) {
+                return child->Name() == "FinishBoard" && isWholeInView(*child);
+            }));
+        }
     }
 }
 

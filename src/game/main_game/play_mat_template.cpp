@@ -86,23 +86,26 @@ void AddLines(SceneObject& parent, const PlayMatLayout& layout) {
     }
     AddMesh(parent, "Lines", lines).castsShadow = false;
 
-    // The board with the word hangs in the middle, narrower than the mat, so that the view behind a runner near
-    // either side still takes it in whole.
-    constexpr Vec2 Board{5.4f, 1.5f};
-    constexpr float BoardY = PostHeight - 1.2f;
+    // The word is on a row of boards under the top bar, each narrow enough that the view behind a runner passing
+    // under it, wherever across the mat, takes in at least one whole.
+    constexpr int Boards = 4;
+    constexpr float BoardGap = 0.2f;
+    constexpr float BoardY = PostHeight - 1.05f;
+    const Vec2 board{(layout.width - static_cast<float>(Boards + 1) * BoardGap) / Boards, 1};
     Shape gate = Shape{}.Add(RoundedBox({layout.width, 0.32f, 0.14f}, 0.07f), Palette::Coral,
-                             {.at = {0, BoardY + Board.y / 2 - 0.16f, 0}});
+                             {.at = {0, BoardY + board.y / 2 + 0.1f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         gate.Add(Cylinder(0.28f, PostHeight, 0.08f), Palette::Cream, {.at = {side * half, PostHeight / 2, 0}});
         gate.Add(Sphere(0.5f), Palette::Sunflower, {.at = {side * half, PostHeight + 0.2f, 0}});
     }
     gate.Add(Props::Bunting({-half, PostHeight - 1.95f, 0}, {half, PostHeight - 1.95f, 0}, 0.02f, 0.6f));
     SceneObject& ribbon = AddMesh(parent, "Ribbon", gate, {.at = {0, 0, layout.finishZ + 1}}).Object();
-    SceneObject& board =
-        AddMesh(ribbon, "FinishBoard", Shape{}.Add(RoundedBox({Board.x, Board.y, 0.18f}, 0.09f), Palette::Coral),
-                {.at = {0, BoardY, 0}})
-            .Object();
-    AddWorldText(board, "FINISH", 1.3f, {.at = {0, 0, -0.15f}});
+    const MeshPtr plate = Shape{}.Add(RoundedBox({board.x, board.y, 0.18f}, 0.08f), Palette::Coral).Build();
+    for (int index = 0; index < Boards; ++index) {
+        const float x = -half + BoardGap + (board.x + BoardGap) * (static_cast<float>(index) + 0.5f);
+        SceneObject& sign = AddMesh(ribbon, "FinishBoard", plate, {.at = {x, BoardY, 0}}).Object();
+        AddWorldText(sign, "FINISH", 0.68f, {.at = {0, 0, -0.15f}});
+    }
 }
 
 void AddPlayroom(SceneObject& parent, const PlayMatLayout& layout) {
