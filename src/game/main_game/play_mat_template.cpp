@@ -6,6 +6,7 @@
 #include "art/figure.hpp"
 #include "art/props.hpp"
 #include "art/shapes.hpp"
+#include "engine/render/picture.hpp"
 #include "game/layers.hpp"
 #include "game/main_game/track_props.hpp"
 
@@ -165,6 +166,16 @@ SceneObject& AddFinishTrigger(SceneObject& parent, const PlayMatLayout& layout) 
     return finish;
 }
 
+/// The light inside the doll's lamp, in white for the phase's colour to tint: a bright core in a soft glow.
+TexturePtr LampLight() {
+    static const TexturePtr light = PaintedTexture(512, 64, {}, [](Picture& picture) {
+        picture.Fill(Contour::Rectangle({0, 0}, {512, 64}, 32), Colors::White.WithAlpha(0.3f))
+            .Fill(Contour::Rectangle({8, 10}, {496, 44}, 22), Colors::White.WithAlpha(0.6f))
+            .Fill(Contour::Rectangle({14, 18}, {484, 28}, 14), Colors::White);
+    });
+    return light;
+}
+
 WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
     const Doll doll = AddDoll(parent, {at, {0, 180, 0}, Vec3{scale}});
     for (const Ref<Renderer>& part : doll.head->GetAllInChildren<Renderer>())
@@ -181,7 +192,7 @@ WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
         bar.AddChild("Glass", {.at = {0, 0, -0.07f}}).Add<SpriteRenderer>(nullptr, Tube, Palette::Cream.Darker(0.12f));
     glass.material.blend = Blend::Opaque;
     auto& fill = bar.AddChild("Fill", {.at = {-Tube.x / 2, 0, -0.08f}})
-                     .Add<SpriteRenderer>(nullptr, Vec2{Tube.x, Tube.y - 0.04f}, Colors::Red);
+                     .Add<SpriteRenderer>(LampLight(), Vec2{Tube.x, Tube.y + 0.08f}, Colors::Red);
     fill.pivot = {0, 0.5f};
     fill.material.order = 1;
     const auto addLamp = [&](float side, Rgba color) -> SceneObject& {
