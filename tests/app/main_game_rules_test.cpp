@@ -1,5 +1,6 @@
 #include "app/boot_scene.hpp"
 #include "art/palette.hpp"
+#include "engine/camera/camera.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/tween/tween.hpp"
@@ -106,6 +107,29 @@ TEST_F(MainGameRules, DisablingThePlayerStopsOnlyTheLevelsTweens) {
     Scene::Find<PlayerController>()->SetEnabled(false);
     world.Advance(2s);
     EXPECT_FLOAT_EQ(outside.LocalPosition().x, 10);
+}
+
+TEST_F(MainGameRules, TheViewBehindARunnerAnywhereAcrossTheMatTakesInAWholeFinishBoard) {
+    const Ref<SceneObject> ribbon = Scene::FindNamed("Field")->FindChild("Ribbon");
+    SceneObject& player = Scene::Find<PlayerController>()->Object();
+    ASSERT_TRUE(ribbon);
+    const auto isWholeInView = [](const SceneObject& board) {
+        return std::ranges::all_of(board.Get<MeshRenderer>()->mesh->Geometry().vertices, [&](const Vertex& vertex) {
+            return Camera::Main()->Sees(board.ToWorld(vertex.position));
+        });
+    };
+    world.Advance(3s);
+    // From a stretch before the line, and from the line itself, as the runner crosses it.
+    for (const float before : {11.0f, 1.5f}) {
+        for (const float x : {-4.5f, -2.75f, -1.4f, 0.0f, 1.5f, 2.75f, 4.5f}) {
+            SCOPED_TRACE(testing::Message() << before << " m before the ribbon, " << x << " m aside");
+            player.SetPosition(ribbon->Position() + Vec3{x, 0, -before});
+            world.Advance(1s);
+            EXPECT_TRUE(std::ranges::any_of(ribbon->Children(), [&](const Ref<SceneObject>& child) {
+                return child->Name() == "FinishBoard" && isWholeInView(*child);
+            }));
+        }
+    }
 }
 
 TEST_F(MainGameRules, TheCountdownShowsTheSecondsLeftRoundedUp) {

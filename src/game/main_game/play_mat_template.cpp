@@ -6,6 +6,7 @@
 #include "art/figure.hpp"
 #include "art/props.hpp"
 #include "art/shapes.hpp"
+#include "engine/render/picture.hpp"
 #include "game/layers.hpp"
 #include "game/main_game/track_props.hpp"
 
@@ -86,15 +87,26 @@ void AddLines(SceneObject& parent, const PlayMatLayout& layout) {
     }
     AddMesh(parent, "Lines", lines).castsShadow = false;
 
-    Shape gate =
-        Shape{}.Add(RoundedBox({layout.width, 1.5f, 0.16f}, 0.07f), Palette::Coral, {.at = {0, PostHeight - 1.2f, 0}});
+    // The word is on a row of boards under the top bar, each narrow enough that the view behind a runner passing
+    // under it, wherever across the mat, takes in at least one whole.
+    constexpr int Boards = 4;
+    constexpr float BoardGap = 0.2f;
+    constexpr float BoardY = PostHeight - 1.05f;
+    const Vec2 board{(layout.width - static_cast<float>(Boards + 1) * BoardGap) / Boards, 1};
+    Shape gate = Shape{}.Add(RoundedBox({layout.width, 0.32f, 0.14f}, 0.07f), Palette::Coral,
+                             {.at = {0, BoardY + board.y / 2 + 0.1f, 0}});
     for (const float side : {-1.0f, 1.0f}) {
         gate.Add(Cylinder(0.28f, PostHeight, 0.08f), Palette::Cream, {.at = {side * half, PostHeight / 2, 0}});
         gate.Add(Sphere(0.5f), Palette::Sunflower, {.at = {side * half, PostHeight + 0.2f, 0}});
     }
     gate.Add(Props::Bunting({-half, PostHeight - 1.95f, 0}, {half, PostHeight - 1.95f, 0}, 0.02f, 0.6f));
     SceneObject& ribbon = AddMesh(parent, "Ribbon", gate, {.at = {0, 0, layout.finishZ + 1}}).Object();
-    AddWorldText(ribbon, "FINISH", 1.45f, {.at = {0, PostHeight - 1.2f, -0.14f}});
+    const MeshPtr plate = Shape{}.Add(RoundedBox({board.x, board.y, 0.18f}, 0.08f), Palette::Coral).Build();
+    for (int index = 0; index < Boards; ++index) {
+        const float x = -half + BoardGap + (board.x + BoardGap) * (static_cast<float>(index) + 0.5f);
+        SceneObject& sign = AddMesh(ribbon, "FinishBoard", plate, {.at = {x, BoardY, 0}}).Object();
+        AddWorldText(sign, "FINISH", 0.68f, {.at = {0, 0, -0.15f}});
+    }
 }
 
 void AddPlayroom(SceneObject& parent, const PlayMatLayout& layout) {
@@ -154,14 +166,34 @@ SceneObject& AddFinishTrigger(SceneObject& parent, const PlayMatLayout& layout) 
     return finish;
 }
 
+/// The light inside the doll's lamp, in white for the phase's colour to tint: a bright core in a soft glow.
+TexturePtr LampLight() {
+    static const TexturePtr light = PaintedTexture(512, 64, {}, [](Picture& picture) {
+        picture.Fill(Contour::Rectangle({0, 0}, {512, 64}, 32), Colors::White.WithAlpha(0.3f))
+            .Fill(Contour::Rectangle({8, 10}, {496, 44}, 22), Colors::White.WithAlpha(0.6f))
+            .Fill(Contour::Rectangle({14, 18}, {484, 28}, 14), Colors::White);
+    });
+    return light;
+}
+
 WatcherValues AddWatcherDoll(SceneObject& parent, Vec3 at, float scale) {
     const Doll doll = AddDoll(parent, {at, {0, 180, 0}, Vec3{scale}});
     for (const Ref<Renderer>& part : doll.head->GetAllInChildren<Renderer>())
         part->castsShadow = false;
 
+    // A lamp on the doll's front, lit in the colour of the phase, whose light draws back to its left end as the phase
+    // runs out: a cream case round a frosted tube, with the light on the runners' side of it.
+    constexpr Vec2 Tube{1.46f, 0.2f};
     SceneObject& bar = doll.model->AddChild("PhaseBar", {.at = {0, 1.5f, 0.95f}, .turn = {0, 180, 0}}).SetActive(false);
-    bar.Add<SpriteRenderer>(nullptr, Vec2{1.5f, 0.22f}, Palette::Ink);
-    auto& fill = bar.AddChild("Fill").Add<SpriteRenderer>(nullptr, Vec2{1.42f, 0.15f}, Colors::Red);
+    AddMesh(bar, "Case", RoundedBox({Tube.x + 0.2f, Tube.y + 0.16f, 0.12f}, 0.09f), {},
+            {.color = Palette::Cream, .glow = 0.2f})
+        .castsShadow = false;
+    auto& glass =
+        bar.AddChild("Glass", {.at = {0, 0, -0.07f}}).Add<SpriteRenderer>(nullptr, Tube, Palette::Cream.Darker(0.12f));
+    glass.material.blend = Blend::Opaque;
+    auto& fill = bar.AddChild("Fill", {.at = {-Tube.x / 2, 0, -0.08f}})
+                     .Add<SpriteRenderer>(LampLight(), Vec2{Tube.x, Tube.y + 0.08f}, Colors::Red);
+    fill.pivot = {0, 0.5f};
     fill.material.order = 1;
     const auto addLamp = [&](float side, Rgba color) -> SceneObject& {
         MeshRenderer& lamp =

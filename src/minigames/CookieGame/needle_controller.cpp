@@ -118,6 +118,8 @@ void NeedleController::OnWaypointReached() {
         DrawLine();
         _isGameEnded = true;
         SetVibrationSpeed(0);
+        // The shape is finished under the finger, and the end scene must not wait for its release.
+        ShowWarning(0);
         reached->BreakObject();
         OnLevelSuccess.Raise();
         NeedleCanMove = false;

@@ -138,9 +138,11 @@ void AddToys(SceneObject& root) {
         .Add(Props::Drum(Palette::Mint), {.at = {3.3f, -0.32f, 4}, .scale = {0.8f, 0.6f, 0.8f}})
         .Add(Props::Tree(Palette::Mint), {.at = {-4.5f, -0.32f, 18}, .scale = Vec3{1.4f}})
         .Add(Props::Tree(Palette::Go.Lighter(0.2f)), {.at = {4.8f, -0.32f, 19}, .scale = Vec3{1.6f}});
-    // A bucket and spade left in the sand.
-    toys.Add(Cylinder(0.28f, 0.42f, 0.04f, 16), Palette::Sky, {.at = {-1.15f, 0.2f, 8.9f}})
-        .Add(Torus(0.27f, 0.03f, 16, 6, 180), Palette::Navy, {.at = {-1.15f, 0.42f, 8.9f}, .turn = {0, 90, 90}})
+    // A spade left in the sand, and a bucket on the floor outside the rim, where it hides none of the lane from the
+    // throw.
+    constexpr Vec3 Bucket{-Pit::HalfWidth - 0.75f, -0.11f, 8.9f};
+    toys.Add(Cylinder(0.28f, 0.42f, 0.04f, 16), Palette::Sky, {.at = Bucket})
+        .Add(Torus(0.27f, 0.03f, 16, 6, 180), Palette::Navy, {.at = Bucket + Vec3{0, 0.22f, 0}, .turn = {0, 90, 90}})
         .Add(RoundedBox({0.22f, 0.03f, 0.3f}, 0.01f), Palette::Coral, {.at = {1.2f, 0.02f, 2.3f}, .turn = {0, 30, 0}})
         .Add(Rod({1.05f, 0.03f, 2.05f}, {0.8f, 0.05f, 1.6f}, 0.03f), Palette::Wood);
     AddMesh(root, "Toys", toys);
@@ -353,6 +355,25 @@ Ref<SoldierController> AddGuard(SceneObject& root, SceneObject& player, SceneObj
     });
 }
 
+/// Over the player, who lies shot on the sand at the front of the view, its feet towards the lane, and the guard who
+/// fired beyond it at the far end, on his block by the wall. The fallen figure is part of this view and is shown only
+/// with it; the opponent stays out of it, to the right.
+Ref<VirtualCamera> AddDeathView(SceneObject& root) {
+    constexpr Vec3 Fallen{Pit::PlayerX - 0.2f, 0, Pit::PlayerZ + 2.1f};
+    VirtualCamera& death = AddCamera(root, {Pit::PlayerX - 1.25f, 3.1f, Pit::PlayerZ - 2.9f},
+                                     {Pit::PlayerX + 0.15f, 0, Pit::PlayerZ + 3.5f},
+                                     {.lens = {.fieldOfView = 60, .nearest = 0.1f, .farthest = 120}});
+    const Figure player =
+        AddFigure(death.Object(), {.outfit = Outfit::Player,
+                                   .face = Face::Dizzy,
+                                   .graph = MakeGraph({{.states = {{"Fall", Clips::FallBack(), 1, true}}}})});
+    player.model->SetName("FallenPlayer");
+    player.model->SetPosition(Fallen);
+    player.model->SetRotation(Euler({0, 10, 0}));
+    death.Object().SetActive(false);
+    return death;
+}
+
 struct DuelCameras {
     Ref<VirtualCamera> player;
     Ref<VirtualCamera> guy;
@@ -361,24 +382,19 @@ struct DuelCameras {
     Ref<VirtualCamera> death;
 };
 
-DuelCameras AddCameras(SceneObject& root, SceneObject& guard) {
+DuelCameras AddCameras(SceneObject& root) {
     const Lens pit{.fieldOfView = 60, .nearest = 0.15f, .farthest = 120};
     DuelCameras cameras;
-    // From the player's eyes: its own hand big at the bottom, reaching to the marble, and the pit ahead of it.
-    cameras.player = AddCamera(root, {Pit::PlayerX - 0.3f, 2.35f, Pit::PlayerZ - 1.8f},
-                               {Pit::PlayerX + 0.25f, 0, -0.8f}, {.lens = pit});
+    // From the player's eyes, straight down the lane: its own hand and marble at the bottom, and the whole lane up to
+    // the wall and its OUT band above them, so that the player sees how far a swipe must send the marble.
+    cameras.player = AddCamera(root, {Pit::PlayerX + 0.15f, 2.5f, Pit::PlayerZ - 2.2f},
+                               {Pit::PlayerX + 0.35f, 0, Pit::PlayerZ + 2.5f}, {.lens = pit});
     // Over the player's shoulder: the player's hand and marbles in front, the opponent ahead of them to the right.
     cameras.guy = AddCamera(root, {Pit::PlayerX - 0.35f, 1.45f, Pit::PlayerZ - 1.7f}, {1.4f, 0, 2.5f}, {.lens = pit});
     cameras.dance = AddCamera(root, {-0.3f, 1.7f, 4.2f}, {0.1f, 1.05f, -1.2f}, {.lens = pit});
     cameras.top =
         AddCamera(root, {0, 19.5f, 4.6f}, {0, 0, 5.9f}, {.lens = {.fieldOfView = 45, .nearest = 1, .farthest = 120}});
-    // Flat on the sand, looking up at the guard.
-    VirtualCamera& death =
-        AddCamera(root, {Pit::PlayerX, 0.3f, Pit::PlayerZ - 0.28f}, guard.Position() + Vec3{0, 1.6f, 0},
-                  {.lens = {.fieldOfView = 45, .nearest = 0.1f, .farthest = 120}});
-    death.Object().SetLocalRotation(death.Object().LocalRotation() * Euler({0, 0, 24}));
-    death.Object().SetActive(false);
-    cameras.death = death;
+    cameras.death = AddDeathView(root);
     for (const Ref<VirtualCamera>& camera : {cameras.player, cameras.dance, cameras.top})
         camera->SetEnabled(false);
     return cameras;
@@ -412,7 +428,7 @@ void MarbleTemplate(SceneObject& root) {
     dancer.model->SetName("PlayerDancer");
     dancer.model->SetActive(false);
 
-    const DuelCameras cameras = AddCameras(root, soldier->Object());
+    const DuelCameras cameras = AddCameras(root);
     root.AddChild("Cameras").Add<Controllers::CameraController>(
         Controllers::MarbleCameraValues{cameras.player, cameras.guy, cameras.dance, cameras.top, cameras.death});
 

@@ -1,6 +1,9 @@
+#include "art/widgets.hpp"
 #include "game/input/haptic_controller.hpp"
 #include "game/input/input_controller.hpp"
 #include "game/tutorials/tutorial_controller.hpp"
+#include "game/ui/in_game_panel.hpp"
+#include "minigames/CookieGame/cookie_screens_template.hpp"
 #include "minigames/CookieGame/needle_controller.hpp"
 #include "support/world.hpp"
 
@@ -9,18 +12,23 @@ using namespace Game::Minigames::CookieGame::Scripts;
 
 namespace {
 
-/// A needle over an outline of three points ten metres apart, too far to reach the end, and a cookie to lay on the
-/// plate.
+/// A needle over an outline of three points ten metres apart, too far to reach the end, a cookie to lay on the
+/// plate, the cookie game's display, and a level end that only notes that it was asked for.
 class Needle : public WorldTest {
 protected:
-    Needle() {
-        Scene::Instantiate([this](SceneObject& root) {
+    explicit Needle(float spacing = 10) {
+        Scene::Instantiate([this, spacing](SceneObject& root) {
             root.Add<HapticController>();
             root.Add<TutorialController>();
+            InGamePanelSlots slots;
+            AddCookieGameDisplay(Widgets::AddCanvas(root, "Display", 0), slots);
+            SceneObject& ending = root.AddChild("LevelEnd");
+            ending.SetActive(false);
+            levelEnd = ending.Add<VictimLevelEndController>();
             SceneObject& outline = root.AddChild("Outline");
             std::vector<Ref<NeedleWaypoint>> points;
             for (int index = 0; index < 3; ++index)
-                points.push_back(outline.AddChild("Waypoint", {.at = {10.0f * static_cast<float>(index), 0, 0}})
+                points.push_back(outline.AddChild("Waypoint", {.at = {spacing * static_cast<float>(index), 0, 0}})
                                      .Add<NeedleWaypoint>());
             for (std::size_t index = 0; index < points.size(); ++index)
                 Wire(*points[index],
@@ -53,9 +61,18 @@ protected:
         world.Step();
     }
 
+    static float WarningAlpha() { return Scene::FindNamed("PressWarning")->Get<Image>()->Color().a; }
+
     Ref<NeedleWaypoint> first;
     Ref<SceneObject> needle;
     Ref<NeedleController> controller;
+    Ref<VictimLevelEndController> levelEnd;
+};
+
+/// The same outline with its points thirty centimetres apart, so that one short press finishes it.
+class ShortOutline : public Needle {
+protected:
+    ShortOutline() : Needle(0.3f) {}
 };
 
 TEST_F(Needle, APressWhileTheCookieIsLaidOnThePlateNeitherMovesNorCracksIt) {
@@ -85,6 +102,20 @@ TEST_F(Needle, APressShorterThanEveryLimitNeverCracksTheCookieAndOneLongerThanAn
     ASSERT_TRUE(world.AdvanceUntil([&] { return controller->IsGameEnded(); }, 2.6s));
     EXPECT_GE(Time::Now() - pressed, 0.5);
     EXPECT_FALSE(controller->NeedleCanMove);
+}
+
+TEST_F(ShortOutline, APressThatFinishesTheShapeTakesTheWarningDownThoughTheFingerStaysDown) {
+    controller->SetWaypoint(first);
+    controller->SetEnabled(true);
+    Hold(3s);
+
+    InputController::PointerDown.Raise({});
+    world.Advance(0.1s);
+    EXPECT_GT(WarningAlpha(), 0) << "the warning grows while the needle is held";
+    ASSERT_TRUE(world.AdvanceUntil([&] { return controller->IsGameEnded(); }, 0.5s));
+    EXPECT_TRUE(levelEnd->IsSuccess());
+    world.Advance(1s);
+    EXPECT_EQ(WarningAlpha(), 0);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "art/palette.hpp"
+#include "art/skeleton.hpp"
 #include "engine/camera/camera.hpp"
+#include "engine/platform/screen.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/scene/scene.hpp"
 #include "game/flow/level_behaviour.hpp"
 #include "minigames/Marble/ground_behaviours.hpp"
 #include "minigames/Marble/marble_controller.hpp"
 #include "minigames/Marble/marble_game_level_behaviour.hpp"
+#include "minigames/Marble/marble_pit.hpp"
 #include "support/one_level_road.hpp"
 #include "support/temporary_folder.hpp"
 #include "support/world.hpp"
@@ -95,6 +98,36 @@ TEST_F(MarbleDuel, OpensOnThePlayersHandAndSunflowerMarblesBesideAnOpponentInIts
         EXPECT_EQ(PaintOf(*marble), jersey) << "the opponent wears the colour of its own marbles";
 }
 
+/// Whether a point of the world is drawn above the bottom banner, within the screen.
+bool IsInView(Vec3 point) {
+    constexpr float BannerPixels = 150;
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    return pixel.z > 0 && pixel.x >= 0 && pixel.x <= Screen::Width && pixel.y >= BannerPixels &&
+           pixel.y <= Screen::Height;
+}
+
+std::string Pixels(Vec3 point) {
+    const Vec3 pixel = Camera::Main()->WorldToScreen(point);
+    return fmt::format("drawn at ({:.0f}, {:.0f})", pixel.x, pixel.y);
+}
+
+TEST_F(MarbleDuel, TheThrowSeesTheHandTheMarbleAndTheLaneUpToTheWallAndItsOutBand) {
+    ASSERT_TRUE(world.AdvanceUntil([&] { return player->TurnActive; }, 30s));
+    world.Advance(2s);
+    const Ref<SceneObject> hand = Scene::FindNamed("PlayerHand");
+    ASSERT_TRUE(hand && player->CurrentMarble);
+    EXPECT_TRUE(IsInView(hand->Position()));
+    EXPECT_TRUE(IsInView(player->CurrentMarble->Object().Position()));
+    namespace Pit = Game::Minigames::MarbleGame::Pit;
+    const Vec3 wallTop{0, Pit::WallHeight, Pit::WallZ};
+    EXPECT_TRUE(IsInView(wallTop)) << Pixels(wallTop);
+    for (const float x : {-Pit::HalfWidth, Pit::HalfWidth}) {
+        // The near edge of the OUT band, where the lane stops paying.
+        const Vec3 corner{x, 0, Pit::FailZ};
+        EXPECT_TRUE(IsInView(corner)) << Pixels(corner);
+    }
+}
+
 TEST_F(MarbleDuel, TheOpponentThrowsFirstAndThePlayerTakesAMarbleOnlyOnItsTurn) {
     EXPECT_EQ(opponent->MarblesLeft(), 2);
     EXPECT_EQ(player->MarblesLeft(), 3) << "no marble waits at the throw point before the player's turn";
@@ -154,6 +187,27 @@ TEST_F(MarbleDuel, APlayerMarbleOnAFailZoneLosesEvenWhenItLiesNearestTheWall) {
     world.Advance(5s);
     EXPECT_THAT(results, testing::Not(testing::Contains(true)));
     EXPECT_EQ(Scene::Find<SoldierController>()->Target()->Name(), "PlayerHead");
+}
+
+TEST_F(MarbleDuel, TheLostDuelEndsOnThePlayerLyingShotInFrontAndTheGuardWhoFiredBeyond) {
+    GroundBehaviours::BallIsFailed.Raise(MarbleOwner::Player);
+    const Ref<SceneObject> fallen = level->Object().FindChild("FallenPlayer");
+    ASSERT_TRUE(fallen);
+    EXPECT_FALSE(fallen->IsActive()) << "the fallen player waits for the shot";
+    ASSERT_TRUE(world.AdvanceUntil([&] { return fallen->IsActive(); }, 10s));
+    world.Advance(2s);
+    const Ref<SceneObject> hips = fallen->FindChild(Art::RestOf(Art::Bone::Hips).name);
+    const Ref<SoldierController> guard = Scene::Find<SoldierController>();
+    EXPECT_TRUE(IsInView(hips->Position())) << Pixels(hips->Position());
+    EXPECT_TRUE(IsInView(guard->Head()->Position())) << Pixels(guard->Head()->Position());
+    EXPECT_GT(hips->Position().y, 0) << "lying on the sand, not under it";
+    EXPECT_LT(hips->Position().y, 0.4f) << "lying, not standing";
+    EXPECT_NEAR(Camera::Main()->Object().Right().y, 0, 0.01f) << "the sand lies level across the view";
+    // The shot that fells the player also sends the opponent its "Death", which must not read as a second victim.
+    const Vec3 opponent = Scene::FindNamed("OtherGuy")->Position();
+    for (const float height : {0.2f, 0.6f, 1.0f})
+        EXPECT_FALSE(Camera::Main()->Sees(opponent + Vec3{0, height, 0}))
+            << "the opponent in view " << height << " m up";
 }
 
 struct Swipe {
