@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace Engine::Log {
@@ -82,42 +83,63 @@ std::size_t EscapedLength(std::string_view text, std::size_t at, unsigned point)
     return isPair ? 2 * EscapeLength : 0;
 }
 
-/// Where the secret from `from` on, spelled in any mix of its forms, ends in `text` if it starts at `at`.
-std::optional<std::size_t> SpelledEnd(std::string_view text, std::size_t at, std::string_view secret,
-                                      std::size_t from) {
-    if (from == secret.size())
-        return at;
-    if (at == text.size())
+/// Finds a secret in a line, spelled in any mix of its forms.
+class SecretSearch {
+public:
+    SecretSearch(std::string_view text, std::string_view secret) : _text(text), _secret(secret) {}
+
+    /// Where the secret ends in the text if it starts at `at`.
+    std::optional<std::size_t> EndFrom(std::size_t at) { return End(at, 0); }
+
+private:
+    /// A way of spelling the secret's next byte, or code point: how much of the secret and of the text it takes.
+    using Way = std::pair<std::size_t, std::size_t>;
+
+    std::optional<std::size_t> End(std::size_t at, std::size_t from) {
+        if (from == _secret.size())
+            return at;
+        const std::uint64_t state = at * (_secret.size() + 1) + from;
+        if (at == _text.size() || _dead.contains(state))
+            return {};
+        for (const Way& way : WaysAt(at, from)) {
+            if (const auto end = End(at + way.second, from + way.first))
+                return end;
+        }
+        // Each place is tried from the start of the secret once anyway.
+        if (from > 0)
+            _dead.insert(state);
         return {};
-    const char byte = secret[from];
-    // Each way of spelling the next byte, or code point: how much of the secret and of the text it takes.
-    std::array<std::pair<std::size_t, std::size_t>, 4> ways{};
-    std::size_t count = 0;
-    if (text[at] == byte || (byte == ' ' && text[at] == '+'))
-        ways[count++] = {1, 1};
-    if (text[at] == '%' && HexNumber(text, at + 1, 2) == static_cast<unsigned char>(byte))
-        ways[count++] = {1, 3};
-    if (const char letter = ShortEscape(byte);
-        letter && at + 1 < text.size() && text[at] == '\\' && text[at + 1] == letter)
-        ways[count++] = {1, 2};
-    const auto [point, bytes] = CodePointAt(secret, from);
-    if (const std::size_t length = EscapedLength(text, at, point))
-        ways[count++] = {bytes, length};
-    // The longest first, so that no part of an escape is left behind the mask.
-    std::ranges::sort(ways.begin(), ways.begin() + static_cast<std::ptrdiff_t>(count), std::ranges::greater{},
-                      &std::pair<std::size_t, std::size_t>::second);
-    for (std::size_t way = 0; way < count; ++way) {
-        if (const auto end = SpelledEnd(text, at + ways[way].second, secret, from + ways[way].first))
-            return end;
     }
-    return {};
-}
+
+    /// The longest first, so that no part of an escape is left behind the mask.
+    std::vector<Way> WaysAt(std::size_t at, std::size_t from) const {
+        const char byte = _secret[from];
+        std::vector<Way> ways;
+        if (_text[at] == byte || (byte == ' ' && _text[at] == '+'))
+            ways.emplace_back(1, 1);
+        if (_text[at] == '%' && HexNumber(_text, at + 1, 2) == static_cast<unsigned char>(byte))
+            ways.emplace_back(1, 3);
+        if (const char letter = ShortEscape(byte);
+            letter && at + 1 < _text.size() && _text[at] == '\\' && _text[at + 1] == letter)
+            ways.emplace_back(1, 2);
+        const auto [point, bytes] = CodePointAt(_secret, from);
+        if (const std::size_t length = EscapedLength(_text, at, point))
+            ways.emplace_back(bytes, length);
+        std::ranges::sort(ways, std::ranges::greater{}, &Way::second);
+        return ways;
+    }
+
+    std::string_view _text;
+    std::string_view _secret;
+    /// The places from which the rest of the secret was not found, so that no way is tried twice.
+    std::unordered_set<std::uint64_t> _dead;
+};
 
 std::string Masked(std::string_view line, std::string_view secret) {
+    SecretSearch search{line, secret};
     std::string shown;
     for (std::size_t at = 0; at < line.size();) {
-        const std::optional<std::size_t> end = SpelledEnd(line, at, secret, 0);
-        if (end) {
+        if (const std::optional<std::size_t> end = search.EndFrom(at)) {
             shown += MaskText;
             at = *end;
         } else {

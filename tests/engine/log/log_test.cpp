@@ -42,11 +42,14 @@ TEST(LogMasks, HideASecretInEveryFormThatAReplyMayRepeatItIn) {
     EXPECT_THAT(world.Logged(Log::Channel::Exception), ElementsAre("***"));
 }
 
-TEST(LogMasks, AnEmptySecretMasksNothing) {
+TEST(LogMasks, NeitherAnEmptySecretNorARunOfEscapesHoldsUpTheLog) {
     const World world;
     Log::Mask("");
-    Log::Info("Nothing here is hidden.");
-    EXPECT_THAT(world.Logged(Log::Channel::Info), ElementsAre("Nothing here is hidden."));
+    // Each backslash of the line might begin an escape: searched way by way, the line would take years.
+    Log::Mask(std::string(24, '\\') + "Z");
+    const std::string line = "Nothing here is hidden: " + std::string(47, '\\') + "x";
+    Log::Info(line);
+    EXPECT_THAT(world.Logged(Log::Channel::Info), ElementsAre(line));
 }
 
 TEST(LogMasks, EndWithTheRun) {
