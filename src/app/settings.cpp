@@ -2,6 +2,7 @@
 
 #include "services/json_reading.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
@@ -93,10 +94,12 @@ Settings FromJson(const Json& object) {
     return settings;
 }
 
-/// The variable's value, which then leaves the environment, so that no program that the game starts inherits it.
+/// The variable's value, which then leaves the environment: unset, so that no program that the game starts inherits
+/// it, and first wiped where it was held, since /proc/PID/environ shows the environment that the process began with.
 std::string TakeFromEnvironment(const char* name) {
-    const char* value = std::getenv(name);
+    char* value = std::getenv(name);
     std::string taken = value ? value : "";
+    std::fill_n(value, taken.size(), '\0');
     unsetenv(name);
     return taken;
 }

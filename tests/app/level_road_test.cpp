@@ -159,6 +159,24 @@ INSTANTIATE_TEST_SUITE_P(LevelRoad, KeysOnTheRoad,
                                          // Position 0: the last entry.
                                          RoadCase{"Alpha,Beta,Gamma", 1, 2, "Gamma", 0}));
 
+TEST_F(LevelRoad, GoesRoundBothListsPastTheirLastEntriesAgainAndAgain) {
+    for (const char* key : {"A", "B", "C", "G1", "G2"})
+        RegisterTestLevel(key, true);
+    Launch({{"sequentialGameOrder", "A,B,C"}, {"sequentialGuardGameOrder", "G1,G2"}, {"chooseSideLevelInterval", 1}});
+    std::vector<std::string> played{AwaitNextLevel()};
+    // At each side choice the free side and the guard side take turns.
+    for (int choice = 0; choice < 11; ++choice) {
+        TakeTheBaseReward();
+        ASSERT_TRUE(AwaitPanel(GameContentTypes::ChooseSidePanel)) << "after " << played.back();
+        if (choice % 2 == 0)
+            TapButton(DeclineButtonName);
+        else
+            WatchVideo();
+        played.push_back(AwaitNextLevel());
+    }
+    EXPECT_THAT(played, ElementsAre("A", "B", "G1", "C", "G2", "A", "G1", "B", "G2", "C", "G1", "A"));
+}
+
 TEST_F(LevelRoad, ALevelEndsOnceHoweverOftenItIsAskedTo) {
     RegisterTestLevel("Eager", std::nullopt, [](TestLevel& level) {
         level.After(GameSeconds(0.25f), [&level] {
@@ -205,6 +223,24 @@ TEST_P(RestartsAfterAWin, KeepTheWonLevelAndItsCoinsOnceTheNextHasStarted) {
 
 INSTANTIATE_TEST_SUITE_P(LevelRoad, RestartsAfterAWin, testing::Values(Ending::Quit, Ending::Kill),
                          [](const auto& ending) { return NameOf(ending.param); });
+
+TEST_F(LevelRoad, AKillWhileTheSideChoiceIsOnTheScreenKeepsTheLevelJustWonAndItsCoins) {
+    RegisterTestLevel("First", true);
+    RegisterTestLevel("Second", std::nullopt);
+    const nlohmann::json road{{"sequentialGameOrder", "First,Second"}, {"chooseSideLevelInterval", 1}};
+    const int coins = CoinsAtTheEnd(Ending::Kill, road, [&] {
+        EXPECT_EQ(AwaitNextLevel(), "First");
+        TakeTheBaseReward();
+        EXPECT_TRUE(AwaitPanel(GameContentTypes::ChooseSidePanel));
+        world->Advance(1s);
+    });
+    ASSERT_GE(coins, 100);
+
+    Launch(road);
+    EXPECT_EQ(AwaitNextLevel(), "Second");
+    EXPECT_EQ(Player().PlayerLevel(), 2);
+    EXPECT_EQ(Player().CurrencyAmount(), coins);
+}
 
 TEST_F(LevelRoad, AKillBetweenTheCoinsAndTheStepOnPlaysTheLevelAgainAndPaysItOnce) {
     RegisterTestLevel("First", true);

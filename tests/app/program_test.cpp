@@ -2,6 +2,7 @@
 #include "support/test_tracker.hpp"
 
 #include <csignal>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 
@@ -108,7 +109,13 @@ TEST_F(ProgramWindow, OpensItsWindowKeepsASecondCopyOutAndQuitsCleanlyOnSigterm)
 TEST_F(ProgramWindow, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
     // Each character changes in the form, in JSON, or both.
     constexpr auto TrackerSecret = R"(a+b/c=d&e f%"\)";
-    const std::string forms[] = {TrackerSecret, R"(a%2Bb%2Fc%3Dd%26e%20f%25%22%5C)", R"(a+b/c=d&e f%\"\\)"};
+    const std::string forms[] = {TrackerSecret,
+                                 R"(a%2Bb%2Fc%3Dd%26e%20f%25%22%5C)",
+                                 R"(a%2bb%2fc%3dd%26e%20f%25%22%5c)",
+                                 R"(a%2Bb%2Fc%3Dd%26e+f%25%22%5C)",
+                                 R"(a+b/c=d&e f%\"\\)",
+                                 R"(a+b\/c=d&e f%\"\\)",
+                                 R"(a\u002Bb\u002Fc\u003Dd\u0026e\u0020f\u0025\u0022\u005C)"};
     constexpr auto AttributionKey = "K3yOfTwentyTwoLetters0";
     setenv("STANDSTILL_TRACKER_SECRET", TrackerSecret, /*replace=*/1);
     setenv("STANDSTILL_APPSFLYER_KEY", AttributionKey, /*replace=*/1);
@@ -120,6 +127,11 @@ TEST_F(ProgramWindow, KeepsBothSecretsOutOfItsVerboseLogAndItsData) {
     Process game = Start({"--verbose", "--window", "270x585", "--config", settings.string()});
     ASSERT_TRUE(Eventually([&] { return game.Errors().find("Initialization FAILED") != std::string::npos; }))
         << game.Errors();
+    // Other programs of the user read the environment that the game began with.
+    std::ifstream environment{fmt::format("/proc/{}/environ", game.Id())};
+    EXPECT_THAT(std::string(std::istreambuf_iterator<char>{environment}, {}),
+                testing::AllOf(HasSubstr("STANDSTILL_TRACKER_SECRET="), testing::Not(HasSubstr(TrackerSecret)),
+                               testing::Not(HasSubstr(AttributionKey))));
     EXPECT_EQ(game.Stop(SIGTERM), 0);
 
     ASSERT_THAT(tracker.Received("initialize"), testing::Not(testing::IsEmpty()));

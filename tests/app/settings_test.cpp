@@ -1,7 +1,12 @@
 #include "app/settings.hpp"
 
+#include "support/process.hpp"
 #include "support/temporary_folder.hpp"
 
+#include <fstream>
+#include <iterator>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 TEST(Settings, AGivenFileOverridesOnlyTheKeysThatItHas) {
@@ -51,6 +56,38 @@ TEST(Settings, BothSecretsLeaveTheEnvironmentOnceReadSoThatNoProgramTheGameStart
     EXPECT_EQ(settings.attributionKey, "attributionKey");
     EXPECT_EQ(std::getenv("STANDSTILL_TRACKER_SECRET"), nullptr);
     EXPECT_EQ(std::getenv("STANDSTILL_APPSFLYER_KEY"), nullptr);
+}
+
+std::string EnvironmentThatTheProcessBeganWith() {
+    std::ifstream file{"/proc/self/environ"};
+    return {std::istreambuf_iterator<char>{file}, {}};
+}
+
+// /proc/self/environ shows the environment that a program began with, which no variable set here is in; so the test
+// runs again as a program of its own, with the secrets in that environment.
+TEST(Settings, BothSecretsAreWipedFromTheEnvironmentThatTheProcessBeganWith) {
+    constexpr auto TrackerSecret = "trackerSecretAtTheStart";
+    constexpr auto AttributionKey = "attributionKeyAtTheStart";
+    constexpr auto Rerun = "STANDSTILL_SETTINGS_TEST_RERUN";
+    if (std::getenv(Rerun)) {
+        ASSERT_THAT(EnvironmentThatTheProcessBeganWith(),
+                    testing::AllOf(testing::HasSubstr(TrackerSecret), testing::HasSubstr(AttributionKey)));
+        const App::Settings settings = App::Settings::Load();
+        EXPECT_EQ(settings.gameManager.secretKey, TrackerSecret);
+        EXPECT_EQ(settings.attributionKey, AttributionKey);
+        EXPECT_THAT(
+            EnvironmentThatTheProcessBeganWith(),
+            testing::Not(testing::AnyOf(testing::HasSubstr(TrackerSecret), testing::HasSubstr(AttributionKey))));
+        return;
+    }
+    setenv("STANDSTILL_TRACKER_SECRET", TrackerSecret, /*replace=*/1);
+    setenv("STANDSTILL_APPSFLYER_KEY", AttributionKey, /*replace=*/1);
+    setenv(Rerun, "1", /*replace=*/1);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    Process rerun{{std::filesystem::canonical("/proc/self/exe"),
+                   fmt::format("--gtest_filter={}.{}", test.test_suite_name(), test.name())}};
+    EXPECT_EQ(rerun.Wait(), 0) << rerun.Output() << rerun.Errors();
+    EXPECT_THAT(rerun.Output(), testing::HasSubstr("[  PASSED  ] 1 test"));
 }
 
 TEST(Settings, ATrackerThatIsUnsafeOrCouldNeverWorkIsRefused) {

@@ -1,5 +1,9 @@
 #include "support/test_tracker.hpp"
 
+#include <cctype>
+
+#include <fmt/format.h>
+
 namespace {
 
 constexpr std::string_view BasePath = "/tracker";
@@ -7,6 +11,39 @@ constexpr std::string_view BasePath = "/tracker";
 std::string PathOf(const HttpsServer::Request& request) {
     const std::string prefix = std::string{BasePath} + '/';
     return request.path.starts_with(prefix) ? request.path.substr(prefix.size()) : request.path;
+}
+
+// Other trackers repeat a request in other forms than this game writes it in.
+
+std::string LowerCaseHex(std::string body) {
+    const auto lower = [](char& digit) { digit = static_cast<char>(std::tolower(static_cast<unsigned char>(digit))); };
+    for (std::size_t at = 0; at + 2 < body.size(); ++at) {
+        if (body[at] == '%') {
+            lower(body[at + 1]);
+            lower(body[at + 2]);
+        }
+    }
+    return body;
+}
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+/// The fields in a JSON object that writes each ASCII character of a value but letters and digits as a \u escape.
+std::string EscapedPunctuation(const Engine::Network::Form& form) {
+    std::string json;
+    for (const auto& [name, value] : form) {
+        json += fmt::format("{}\"{}\":\"", json.empty() ? "{" : ",", name);
+        for (const char letter : value)
+            json += std::isalnum(static_cast<unsigned char>(letter)) || letter < 0
+                        ? std::string{letter}
+                        : fmt::format("\\u{:04X}", int{letter});
+        json += '"';
+    }
+    return json + "}";
 }
 
 } // namespace
@@ -56,7 +93,10 @@ TestTracker::Reply TestTracker::Serve(const HttpsServer::Request& request) {
             decoded += (decoded.empty() ? "" : "&") + name + "=" + value;
             fields[name] = value;
         }
-        return {*_echoStatus, request.body + "\n" + decoded + "\n" + fields.dump()};
+        const std::string json = fields.dump();
+        return {*_echoStatus, fmt::format("{}\n{}\n{}\n{}\n{}\n{}\n{}", request.body, LowerCaseHex(request.body),
+                                          Replaced(request.body, "%20", "+"), decoded, json, Replaced(json, "/", "\\/"),
+                                          EscapedPunctuation(request.form))};
     }
     for (const std::string& scripted : {path, std::string{EveryPath}}) {
         if (_answers.contains(scripted))

@@ -31,8 +31,9 @@ public:
     void SetHandshake(const nlohmann::json& members);
     /// Gives this reply from now on, and accepts nothing, until `Recover`.
     void Answer(const std::string& path, Reply reply);
-    /// Refuses every request from now on, until `Recover`, with a reply that repeats the request three ways: the body
-    /// as sent, its fields decoded, and those in a JSON object.
+    /// Refuses every request from now on, until `Recover`, with a reply that repeats the request in seven ways: the
+    /// body as sent, in lower-case hex and with + for a space; its fields decoded; and those in a JSON object, as is,
+    /// with escaped slashes and with \u escapes.
     void Echo(int status);
     void Recover();
 

@@ -18,6 +18,10 @@ using Sink = std::function<void(Channel, std::string_view)>;
 void SetSink(Sink sink);
 /// Standard error gets the lines of this channel and the graver ones. At first: from `Warning` on.
 void SetQuietestPrinted(Channel channel);
+/// Until the run ends, writes `secret` as *** in every line, in each form in which a reply may repeat it: as it is;
+/// percent-encoded in upper or lower-case hex, a space also as +; and escaped for JSON, a slash also as \/ and any
+/// character also as a \u escape. A line may mix these forms. An empty secret masks nothing.
+void Mask(std::string_view secret);
 /// How many exceptions have been logged since launch.
 int ExceptionCount();
 

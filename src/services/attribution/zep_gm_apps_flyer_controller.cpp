@@ -1,6 +1,7 @@
 #include "services/attribution/zep_gm_apps_flyer_controller.hpp"
 
 #include "engine/application.hpp"
+#include "engine/log/log.hpp"
 #include "engine/scene/per_run.hpp"
 #include "services/ads/zep_ad_controller.hpp"
 #include "services/analytics/ad_events.hpp"
@@ -104,6 +105,8 @@ void ZepGMAppsFlyerController::OnStart() {
 }
 
 void ZepGMAppsFlyerController::StartSdk() {
+    // What the SDK and the tracker answer, such as the attribution fields, may repeat the key.
+    Engine::Log::Mask(DevToken);
     AppsFlyer::setIsDebug(false);
     Sdk::AppsFlyerAdRevenue::start({Sdk::AppsFlyerAdRevenue::Type::MoPub});
     if (const std::string& bundleIdentifier = Engine::Application::Identifier(); bundleIdentifier.empty())

@@ -3,10 +3,6 @@
 #include "core/zep_log.hpp"
 #include "services/gm/zep_gm.hpp"
 
-#include <algorithm>
-#include <functional>
-#include <vector>
-
 #include <fmt/format.h>
 
 using namespace Engine;
@@ -15,35 +11,6 @@ namespace ZephyrGM {
 namespace {
 
 const ZephyrLog::ZepLog Log{"ZepGmHelper", ZephyrLog::DebugLevels::Info};
-
-/// The secret as a reply can repeat it: as the form sent it, as the tracker decoded it, and written into JSON. The
-/// longest first, so that a form that holds another is masked whole.
-std::vector<std::string> FormsOfSecret() {
-    const std::string secret = ZepGm::Config() ? ZepGm::Config()->SecretKey() : "";
-    if (secret.empty())
-        return {};
-    const std::string json = Json(secret).dump(-1, ' ', false, Json::error_handler_t::replace);
-    std::vector<std::string> forms{secret, Network::Escape(secret), json.substr(1, json.size() - 2)};
-    std::ranges::sort(forms, std::ranges::greater{}, &std::string::size);
-    return forms;
-}
-
-std::string Masked(std::string_view text, std::string_view secret) {
-    std::string shown;
-    for (std::size_t at = 0; (at = text.find(secret)) != std::string_view::npos;) {
-        shown.append(text.substr(0, at)).append("***");
-        text.remove_prefix(at + secret.size());
-    }
-    return shown.append(text);
-}
-
-/// Error pages often repeat the request.
-std::string WithoutSecret(std::string_view text) {
-    std::string shown{text};
-    for (const std::string& form : FormsOfSecret())
-        shown = Masked(shown, form);
-    return shown;
-}
 
 } // namespace
 
@@ -65,12 +32,11 @@ void Tracker::Retry(Action action, ZephyrCoroutine::DelayOptions options) {
 
 std::string Tracker::FailureLine(std::string_view what, const Network::Response& response) {
     return fmt::format("{} FAILED!\nresponseCode: {}\nerror: {}\ntext: {}", what, response.status, response.error,
-                       WithoutSecret(response.text));
+                       response.text);
 }
 
 std::string Tracker::RejectionLine(std::string_view what, const Network::Response& response) {
-    return fmt::format("{} REJECTED! responseCode: {} errorCode: {}", what, response.status,
-                       WithoutSecret(response.text));
+    return fmt::format("{} REJECTED! responseCode: {} errorCode: {}", what, response.status, response.text);
 }
 
 bool ZepGmHelper::GetServerResult(std::string_view response, Json& result) {
@@ -79,7 +45,7 @@ bool ZepGmHelper::GetServerResult(std::string_view response, Json& result) {
     if (!result.is_object())
         result = nullptr;
     if (!isParsed) {
-        Log.Error("Response CAN NOT be parsed: " + WithoutSecret(response));
+        Log.Error("Response CAN NOT be parsed: " + std::string{response});
         return false;
     }
     const Json* member = FindMember(result, Tracker::ReturnCodeKey);
@@ -91,7 +57,7 @@ bool ZepGmHelper::GetServerResult(std::string_view response, Json& result) {
     const std::optional<int> code = ParseText<int>(text);
     if (code != 0)
         Log.Error(fmt::format(R"(Server Error! ServerReturnCode: {} result["ServerReturnCode"] = {})", code.value_or(0),
-                              WithoutSecret(text)));
+                              text));
     return code == 0;
 }
 

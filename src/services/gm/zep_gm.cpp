@@ -2,6 +2,7 @@
 
 #include "core/coroutine_controller.hpp"
 #include "core/internet_connection_controller.hpp"
+#include "engine/log/log.hpp"
 #include "engine/scene/per_run.hpp"
 #include "engine/time/time.hpp"
 #include "services/gm/tracker.hpp"
@@ -108,6 +109,8 @@ void ZepGm::Initialize(std::shared_ptr<ZepGmConfig> config) {
     if (IsInitialized())
         return Log.Error("Already initialized!", "Initialize");
     SetConfig(std::move(config));
+    // Error pages often repeat the request, and with it the secret.
+    Engine::Log::Mask(Config()->SecretKey());
     if (Config()->GameId() == 0)
         return Log.Error("Please change default gameId to a valid value!");
     if (!InternetConnectionController::HasConnection())

@@ -86,6 +86,29 @@ TEST(ScientificFloats, HaveAShortForm) {
         EXPECT_EQ(Beautify(number, 2), text);
 }
 
+TEST(ScientificFloats, RoundTheirShortFormToTheNearestShownDigit) {
+    struct Case {
+        Number number;
+        int decimalPlaces;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1234, 2, "1.23k"},
+        {1235, 2, "1.24k"},
+        {1236, 2, "1.24k"},
+        {-1236, 2, "-1.24k"},
+        {12'345'678, 3, "12.346m"},
+        {4.5678e9, 1, "4.6b"},
+        {1.4e3, 0, "1k"},
+        {1.5e3, 0, "2k"},
+        // Rounded up to a thousand, the digits keep the suffix of their power.
+        {999'999, 2, "1000k"},
+        {{9.99996, 8}, 2, "1000m"},
+    };
+    for (const auto& [number, decimalPlaces, text] : cases)
+        EXPECT_EQ(Beautify(number, decimalPlaces), text) << number.ToString() << " to " << decimalPlaces << " places";
+}
+
 /// Writes numbers the other way round: a decimal comma, and points between thousands.
 struct CommaNumbers : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }

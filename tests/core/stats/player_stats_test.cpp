@@ -74,6 +74,29 @@ TEST(PlayerStatsRestart, FindsEveryKindInItsStoredFormAfterAKill) {
     EXPECT_EQ((*PlayerStats::Get<Table>("Scores"))["glass"], 3);
 }
 
+TEST(PlayerStatsRestart, KeepABoolTurnedEitherWayFromItsDefault) {
+    const auto table = [] {
+        return StatTable{{"Sound", make_shared<BoolStat>(true)}, {"Tutored", make_shared<BoolStat>(false)}};
+    };
+    const TemporaryFolder folder;
+    StatTable stats = table();
+    Process firstRun{[&] {
+        World world{{.dataFolder = folder.Path()}};
+        PlayerStats::Initialize(stats);
+        PlayerStats::Set("Sound", false);
+        PlayerStats::Set("Tutored", true);
+        world.Advance(16s);
+        std::raise(SIGKILL);
+    }};
+    ASSERT_EQ(firstRun.Wait(), -SIGKILL) << firstRun.Errors();
+
+    World world{{.dataFolder = folder.Path()}};
+    stats = table();
+    PlayerStats::Initialize(stats);
+    EXPECT_FALSE(PlayerStats::Get<bool>("Sound"));
+    EXPECT_TRUE(PlayerStats::Get<bool>("Tutored"));
+}
+
 class StatRegistries : public WorldTest {
 protected:
     StatRegistries() { ZephyrLog::ZepLog::IsDebugModeOn = true; }

@@ -87,6 +87,18 @@ TEST_F(Needle, APressWhileTheCookieIsLaidOnThePlateNeitherMovesNorCracksIt) {
     EXPECT_GT(needle->Position().x, 0.5f);
 }
 
+TEST_F(Needle, StopsWhereTheFingerLiftsAndWaitsThereUncracked) {
+    controller->SetWaypoint(first);
+    controller->SetEnabled(true);
+    Hold(3s);
+    Hold(0.3s);
+    const Vec3 lifted = needle->Position();
+    ASSERT_GT(lifted.x, 0.5f);
+    world.Advance(5s);
+    EXPECT_EQ(needle->Position().x, lifted.x) << "the needle went on after the finger lifted";
+    EXPECT_FALSE(controller->IsGameEnded());
+}
+
 TEST_F(Needle, APressShorterThanEveryLimitNeverCracksTheCookieAndOneLongerThanAnyAlwaysDoes) {
     controller->SetWaypoint(first);
     controller->SetEnabled(true);

@@ -97,6 +97,25 @@ TEST_F(AdFlows, AFailingBannerIsRetriedEverLaterUntilItLoads) {
     EXPECT_EQ(ZepAd::Instance()->BannerRequestDelay(), 5);
 }
 
+TEST_F(AdFlows, AFullScreenAdWhoseLoadFailsIsAskedForAgainAndShowsOnceTheNetworkFills) {
+    HouseAdNetwork::script->interstitialAnswer = {0.3f, HouseAdNetwork::NoFill};
+    HouseAdNetwork::script->rewardedAnswer = {0.3f, "Server on fire"};
+    AddAds({.InterstitialKey = "interstitial", .RewardedKey = "video"});
+    const auto asked = [this](const char* adUnitId) {
+        return std::ranges::count(requests, adUnitId, &HouseAdNetwork::Request::adUnitId);
+    };
+    ASSERT_TRUE(world.AdvanceUntil([&] { return asked("interstitial") >= 3 && asked("video") >= 3; }, 60s));
+    EXPECT_EQ(Ads().ForcedStartInterstitial(), "AdFailed");
+
+    HouseAdNetwork::script->interstitialAnswer = {};
+    HouseAdNetwork::script->rewardedAnswer = {};
+    ASSERT_TRUE(world.AdvanceUntil([] { return Ads().IsInterstitialReady() && Ads().IsRewardedVideoReady(); }, 30s));
+    Heard();
+    EXPECT_EQ(Ads().ForcedStartInterstitial(), "AdStarted");
+    world.Advance(1s);
+    EXPECT_THAT(Heard(), Contains("started"));
+}
+
 TEST_F(AdFlows, TheBannerShowsOnlyWhenAskedAndStaysThroughARefresh) {
     StartWithAdsLoaded();
     EXPECT_FALSE(IsOnScreen(BannerName));

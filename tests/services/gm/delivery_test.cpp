@@ -203,6 +203,40 @@ TEST_F(Delivery, RecordsLeftByALongTimeOfflineGoTenAForm) {
     EXPECT_EQ(Preferences::GetText("gmUpdatedSessionDataKeys"), "");
 }
 
+TEST(SessionForms, CarryTenRecordsAtMostTheOldestFirst) {
+    for (const int left : {10, 11}) {
+        const TemporaryFolder folder;
+        ClientRig rig{folder.Path()};
+        ZephyrGM::Models::UpdateSession::SentSessionDataContainer stored;
+        std::vector<std::string> keys;
+        for (int index = 0; index < left; ++index) {
+            keys.push_back(fmt::format("42_{}", 1000 + index));
+            stored.SentImpressionDataList.push_back({keys.back(), 30, "{}"});
+        }
+        Preferences::SetText("gmSentImpressionData", stored.ToJson());
+        rig.Start();
+        rig.AdvanceUntilSent("updateSessionData");
+        rig.world.Advance(2s);
+
+        // A record of this run's own play may follow them.
+        std::vector<std::vector<std::string>> forms;
+        for (const std::string& form : rig.tracker.Accepted("updateSessionData", "sessionData")) {
+            forms.emplace_back();
+            const Json records = Json::parse(form);
+            for (const Json& record : records["impressionDataList"])
+                forms.back().push_back(record["k"]);
+        }
+        const std::vector<std::string> firstTen(keys.begin(), keys.begin() + 10);
+        ASSERT_GE(forms.size(), 1u) << left;
+        EXPECT_EQ(forms[0], firstTen) << left;
+        if (left == 11) {
+            ASSERT_GE(forms.size(), 2u);
+            EXPECT_EQ(forms[1].at(0), keys.back());
+        }
+        EXPECT_EQ(Preferences::GetText("gmSentImpressionData"), "{}");
+    }
+}
+
 TEST_F(Delivery, TheIntervalGoesOnAfterARetryThatFindsNothingToSend) {
     tracker.Answer("updateSessionData", TestTracker::Outage);
     Start();
