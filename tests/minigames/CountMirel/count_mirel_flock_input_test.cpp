@@ -1,0 +1,76 @@
+#include "game/flow/in_game_controller.hpp"
+#include "game/tutorials/tutorial_controller.hpp"
+#include "game/ui/crossfade_behaviour.hpp"
+#include "game/ui/in_game_panel.hpp"
+#include "minigames/CountMirel/count_mirel_flock_input_behaviour.hpp"
+#include "support/one_level_road.hpp"
+#include "support/temporary_folder.hpp"
+#include "support/world.hpp"
+
+using namespace Game;
+using namespace Game::Minigames::CountMirel::Scripts::Behaviours;
+
+namespace {
+
+/// The first crowd track as shipped, at the start, with the hint to drag on the screen.
+class CrowdAtTheStart {
+public:
+    CrowdAtTheStart() {
+        const bool isReady = world.AdvanceUntil([] {
+            return InGameController::Instance()->CurrentLevel() && InGamePanel::Active() &&
+                   !CrossfadeBehaviour::Instance()->Object().IsActive() &&
+                   TutorialController::Instance()->GetActiveTutorial();
+        });
+        EXPECT_TRUE(isReady);
+        crowd = Scene::Find<CountMirelFlockInputBehaviour>();
+    }
+
+    TemporaryFolder folder;
+    World world{OneLevelRoad(folder.Path(), "CountMirel")};
+    Ref<CountMirelFlockInputBehaviour> crowd;
+};
+
+/// Where the finger is, so many seconds into the drag: right, then back past the start, at the same pace whatever
+/// the frame rate.
+Vec2 Finger(double seconds) {
+    constexpr Vec2 Start{540, 520};
+    constexpr double OutSeconds = 0.4;
+    constexpr double BackSeconds = 0.6;
+    constexpr float PixelsOut = 330;
+    constexpr float PixelsBack = -560;
+    if (seconds < OutSeconds)
+        return Start + Vec2{PixelsOut * static_cast<float>(seconds / OutSeconds), 0};
+    const double back = std::min((seconds - OutSeconds) / BackSeconds, 1.0);
+    return Start + Vec2{PixelsOut + PixelsBack * static_cast<float>(back), 0};
+}
+
+constexpr double DragSeconds = 1;
+
+TEST(CrowdSteering, TheSameFingerLeavesTheCrowdInTheSamePlaceAtEveryFrameRate) {
+    std::vector<std::pair<double, float>> ends;
+    for (const double framesPerSecond : {15.0, 24.0, 60.0, 144.0, 240.0}) {
+        CrowdAtTheStart level;
+        ASSERT_TRUE(level.crowd);
+        const float startX = level.crowd->Object().Position().x;
+        level.world.SetFrameRate(framesPerSecond);
+        const double start = level.world.Seconds();
+        level.world.Press(Finger(0));
+        level.world.Step();
+        while (level.world.Seconds() - start < DragSeconds) {
+            level.world.MoveTo(Finger(level.world.Seconds() - start));
+            level.world.Step();
+        }
+        level.world.MoveTo(Finger(DragSeconds));
+        level.world.Step();
+        level.world.Release();
+        level.world.Step();
+        ASSERT_TRUE(level.crowd->IsRunning());
+        ends.emplace_back(framesPerSecond, level.crowd->Object().Position().x - startX);
+    }
+    const float atSixty = ends[2].second;
+    EXPECT_LT(atSixty, -1) << "the finger ends well left of where it pressed";
+    for (const auto& [framesPerSecond, end] : ends)
+        EXPECT_NEAR(end, atSixty, 1e-3f) << "at " << framesPerSecond << " frames a second";
+}
+
+} // namespace
