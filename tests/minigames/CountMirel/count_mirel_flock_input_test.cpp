@@ -1,34 +1,10 @@
-#include "game/flow/in_game_controller.hpp"
-#include "game/tutorials/tutorial_controller.hpp"
-#include "game/ui/crossfade_behaviour.hpp"
-#include "game/ui/in_game_panel.hpp"
+#include "crowd_track.hpp"
 #include "minigames/CountMirel/count_mirel_flock_input_behaviour.hpp"
-#include "support/one_level_road.hpp"
-#include "support/temporary_folder.hpp"
-#include "support/world.hpp"
 
 using namespace Game;
 using namespace Game::Minigames::CountMirel::Scripts::Behaviours;
 
 namespace {
-
-/// The first crowd track as shipped, at the start, with the hint to drag on the screen.
-class CrowdAtTheStart {
-public:
-    CrowdAtTheStart() {
-        const bool isReady = world.AdvanceUntil([] {
-            return InGameController::Instance()->CurrentLevel() && InGamePanel::Active() &&
-                   !CrossfadeBehaviour::Instance()->Object().IsActive() &&
-                   TutorialController::Instance()->GetActiveTutorial();
-        });
-        EXPECT_TRUE(isReady);
-        crowd = Scene::Find<CountMirelFlockInputBehaviour>();
-    }
-
-    TemporaryFolder folder;
-    World world{OneLevelRoad(folder.Path(), "CountMirel")};
-    Ref<CountMirelFlockInputBehaviour> crowd;
-};
 
 /// Where the finger is, so many seconds into the drag: right, then back past the start, at the same pace whatever
 /// the frame rate.
@@ -49,9 +25,10 @@ constexpr double DragSeconds = 1;
 TEST(CrowdSteering, TheSameFingerLeavesTheCrowdInTheSamePlaceAtEveryFrameRate) {
     std::vector<std::pair<double, float>> ends;
     for (const double framesPerSecond : {15.0, 24.0, 60.0, 144.0, 240.0}) {
-        CrowdAtTheStart level;
-        ASSERT_TRUE(level.crowd);
-        const float startX = level.crowd->Object().Position().x;
+        CrowdTrack level{"CountMirel"};
+        const Ref<CountMirelFlockInputBehaviour> crowd = Scene::Find<CountMirelFlockInputBehaviour>();
+        ASSERT_TRUE(crowd);
+        const float startX = crowd->Object().Position().x;
         level.world.SetFrameRate(framesPerSecond);
         const double start = level.world.Seconds();
         level.world.Press(Finger(0));
@@ -64,8 +41,8 @@ TEST(CrowdSteering, TheSameFingerLeavesTheCrowdInTheSamePlaceAtEveryFrameRate) {
         level.world.Step();
         level.world.Release();
         level.world.Step();
-        ASSERT_TRUE(level.crowd->IsRunning());
-        ends.emplace_back(framesPerSecond, level.crowd->Object().Position().x - startX);
+        ASSERT_TRUE(crowd->IsRunning());
+        ends.emplace_back(framesPerSecond, crowd->Object().Position().x - startX);
     }
     const float atSixty = ends[2].second;
     EXPECT_LT(atSixty, -1) << "the finger ends well left of where it pressed";
