@@ -97,7 +97,7 @@ void CountMirelFlockInputBehaviour::OnDragging(Vec2 position, Vec2 delta) {
         return;
     if (!std::exchange(_isDragStarted, true))
         _initialDragPosition = {position, 0};
-    Object().Translate(Object().Right() * (delta.x * _horizontalMovementSpeed * Time::Delta()));
+    Object().Translate(Object().Right() * (delta.x * _horizontalMovementSpeed * InputController::DragSeconds));
 }
 
 void CountMirelFlockInputBehaviour::OnDragEnd() {

@@ -11,7 +11,8 @@ namespace Game::Minigames::CountMirel::Scripts::Behaviours {
 struct CountMirelFlockInputValues {
     /// Metres a second along the track.
     float _forwardMovementSpeed = 8;
-    /// Each drag moves the crowd sideways by the drag's pixels times this times the frame's seconds.
+    /// Each drag moves the crowd sideways by the drag's pixels times this times `InputController::DragSeconds`, so
+    /// that the same finger steers alike at every frame rate.
     float _horizontalMovementSpeed = 1;
     /// World x bounds of the crowd root; they close in as the crowd grows.
     float _minimumHorizontalMovementRange = -4;

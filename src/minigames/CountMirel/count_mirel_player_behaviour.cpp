@@ -65,6 +65,8 @@ void CountMirelPlayerBehaviour::Fall() {
     if (const Ref<RigidBody> body = Object().Get<RigidBody>())
         body->SetKinematic(false);
     Object().SetParent(EffectParent(), Keep::WorldPose);
+    // Out of the crowd, a move to its place in the formation would carry it across the track as it drops.
+    Tween::Kill(Object());
     Tween::After(FallRecycleSeconds, {this, [this, life] { RecycleLife(life); }});
     Tween::After(FallKinematicSeconds, {this,
                                         [this, life] {

@@ -51,6 +51,16 @@ constexpr float ValueSize = 1.15f;
 constexpr float CenterTriggerLead = 9;
 constexpr float BossScale = 3.2f;
 constexpr float BossStep = 4.5f;
+/// The boss view rides with the crowd root, this far above and behind it: far enough back that the widest crowd is
+/// whole on the narrow screen and that the runners whom the boss kicks towards it fly past well clear of it, and high
+/// enough that once the crowd has marched past the finish its banner lies below the crowd and the counts.
+constexpr Vec3 BossViewOffset{0, 18, -27.5f};
+/// Where it looks, from the crowd root: some 32 degrees down, which leaves room for the boss and its count above the
+/// crowd.
+constexpr Vec3 BossViewAim{0, 1, -0.8f};
+/// Degrees from the bottom of the screen to its top: a longer lens than the running view's, so that from that far back
+/// the crowd fills the width of the screen.
+constexpr float BossViewField = 46;
 
 struct Level {
     SceneObject& track;
@@ -256,8 +266,14 @@ void AddBossFight(Level& level, const TrackLayout& layout, SceneObject& runCamer
     finish.Add<CountMirelFinishTriggerBehaviour>(CountMirelFinishTriggerValues{controller});
 
     SceneObject& bossView = level.track.AddChild("BossCamera");
-    AddCamera(bossView, {0, 9, bossZ - 19}, {0, 2.6f, bossZ - 3},
-              {.priority = 11, .lens = {.nearest = 1, .farthest = 500}});
+    AddCamera(bossView, {}, {},
+              {.priority = 11,
+               .lens = {.fieldOfView = BossViewField, .nearest = 1, .farthest = 500},
+               .follow = level.flock,
+               .followOffset = BossViewOffset,
+               .lookAt = level.flock,
+               .aimOffset = BossViewAim,
+               .lag = 0.15f});
     bossView.SetActive(false);
     level.flock.Add<CountMirelPlayerBossAttackController>(
         CountMirelPlayerBossAttackValues{runCamera, bossView, boss.object});

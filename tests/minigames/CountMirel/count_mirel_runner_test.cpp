@@ -240,19 +240,37 @@ TEST_F(Runners, TakeTheSlotsNewestFirstWhileTheOldestOfSeveralKeepsItsPlace) {
 
 TEST_F(Runners, ThatFellAreLeftWhereTheyDropWhenTheSlotsChange) {
     SceneObject& flock = *roster->Object().Parent();
-    Wire(*roster, CountMirelFlockValues{._countText = flock.AddChild("Count").Add<TextRenderer>("", TextFormat{}),
-                                        ._spawnPositions = {flock.AddChild("A", {.at = {0, 0, -1}}),
-                                                            flock.AddChild("B", {.at = {2, 0, -1}})}});
-    SceneObject& faller = Lend();
-    Strike(faller, {Blow::Fall});
-    const Vec3 dropped = faller.Position();
-    // The newcomer takes the first slot and would hand the second to the one that fell.
-    pool->GetCharacter();
-    roster->SortFlock();
-    world.StepFrames(3);
-    ASSERT_NE(faller.Parent().Get(), &flock) << "still hanging under the track";
-    ASSERT_TRUE(IsInCrowd(faller)) << "not yet taken back by the pool";
-    EXPECT_NEAR(glm::distance(Vec2{faller.Position().x, faller.Position().z}, Vec2{dropped.x, dropped.z}), 0, 0.01f);
+    const Vec3 first{0, 0, -1};
+    const Vec3 second{2, 0, -1};
+    Wire(*roster, CountMirelFlockValues{
+                      ._countText = flock.AddChild("Count").Add<TextRenderer>("", TextFormat{}),
+                      ._spawnPositions = {flock.AddChild("A", {.at = first}), flock.AddChild("B", {.at = second})}});
+    // A newcomer takes the first slot and hands the second to the one that falls: before it falls, or after.
+    for (const bool isOnItsWay : {false, true}) {
+        SceneObject& faller = Lend();
+        const auto joinAndSort = [&] {
+            pool->GetCharacter();
+            roster->SortFlock();
+        };
+        if (isOnItsWay) {
+            joinAndSort();
+            world.StepFrames(3);
+            ASSERT_GT(glm::distance(faller.LocalPosition(), first), 0.01f) << "it has set out for the second slot";
+            ASSERT_GT(glm::distance(faller.LocalPosition(), second), 0.01f) << "it is not there yet";
+        }
+        const Vec3 dropped = faller.Position();
+        Strike(faller, {Blow::Fall});
+        if (!isOnItsWay)
+            joinAndSort();
+        world.StepFrames(3);
+        ASSERT_NE(faller.Parent().Get(), &flock) << "still hanging under the track";
+        ASSERT_TRUE(IsInCrowd(faller)) << "not yet taken back by the pool";
+        EXPECT_NEAR(glm::distance(Vec2{faller.Position().x, faller.Position().z}, Vec2{dropped.x, dropped.z}), 0, 0.01f)
+            << (isOnItsWay ? "it fell on its way to its place" : "it fell before the slots changed");
+        world.Advance(2s);
+        while (roster->FlockList().size() > 1)
+            pool->DeathCharacter(*roster->FlockList().back());
+    }
 }
 
 TEST_F(Runners, CloseTheCrowdsBoundsAsItGrowsAndWidenOnlyTheRightOneAgain) {

@@ -12,9 +12,9 @@ namespace Playtest {
 namespace {
 
 const Vec2 Thumb{540, 520};
-/// Pixels of drag a frame for each metre that the crowd is off its line, and at most.
-constexpr float DragPerMetre = 24;
-constexpr float LongestDrag = 30;
+/// Pixels a second that the thumb moves for each metre that the crowd is off its line, and at most.
+constexpr float DragPerMetre = 1440;
+constexpr float LongestDrag = 1800;
 constexpr float Slack = 0.3f;
 
 struct Door {
@@ -72,15 +72,17 @@ class CountMirelPlayer : public LevelPlayer {
     void Steer(Seat& seat, const SceneObject& crowd) {
         const Vec3 at = crowd.Position();
         const int count = NumberIn(crowd.GetInChildren<TextRenderer>()->Text()).value_or(1);
-        // A gate has just been taken: its number pops up.
-        if (count > _count && _gatesAhead)
-            ReadTheGates(*_gatesAhead);
+        // A gate has just been taken: its number pops up over the gates that the crowd is going through.
+        if (count > _count)
+            ReadTheGates(_gatesRead, Gates::Passing);
         _count = count;
         const float aim = Aim(seat, at, count);
+        _travel = _lastZ ? at.z - *_lastZ : 0;
+        _lastZ = at.z;
         const float error = aim - at.x;
         float drag = 0;
         if (std::abs(error) > Slack)
-            drag = std::clamp(error * DragPerMetre, -LongestDrag, LongestDrag);
+            drag = std::clamp(error * DragPerMetre, -LongestDrag, LongestDrag) * Time::RealDelta();
         const Vec2 next = seat.Pointer() + Vec2{drag, 0};
         if (next.x < 80 || next.x > 1000) {
             // Out of room for the thumb: let go and take hold again in the middle.
@@ -100,20 +102,22 @@ class CountMirelPlayer : public LevelPlayer {
                 return -*side * 2.5f;
         }
         std::vector<Door> ahead = DoorsInView();
-        std::erase_if(ahead, [&](const Door& door) { return door.at.z < crowd.z + 1 || door.at.z > crowd.z + 48; });
+        std::erase_if(ahead, [&](const Door& door) { return door.at.z < crowd.z || door.at.z > crowd.z + 48; });
         if (ahead.empty())
             return _aim;
         const float nearest = std::ranges::min(ahead, {}, [](const Door& door) { return door.at.z; }).at.z;
-        _gatesAhead = nearest;
-        std::erase_if(ahead, [&](const Door& door) { return door.at.z > nearest + 0.5f; });
         if (nearest < crowd.z + 20)
             seat.Shot("gate");
-        // The moment that a store video would show: the front of the crowd at the doors.
-        if (nearest < crowd.z + CrowdReach(count) && _gatesRead < nearest) {
+        // The moment that a store video would show: the front of the crowd at the doors. Read in the last frame
+        // before it gets there, however far a frame carries the crowd.
+        if (nearest < crowd.z + CrowdReach(count) + _travel && _gatesRead < nearest) {
             _gatesRead = nearest;
             seat.Shot("gates");
-            ReadTheGates(nearest);
+            ReadTheGates(nearest, Gates::Ahead);
         }
+        std::erase_if(ahead, [&](const Door& door) { return door.at.z < crowd.z + 1 || door.at.z > nearest + 0.5f; });
+        if (ahead.empty())
+            return _aim;
         const auto better = [&](const Door& a, const Door& b) {
             return seat.wantsToWin ? a.GainFor(count) < b.GainFor(count) : a.GainFor(count) > b.GainFor(count);
         };
@@ -121,28 +125,38 @@ class CountMirelPlayer : public LevelPlayer {
         return _aim;
     }
 
-    /// Each value on the gates at `z`, the crowd's count and a number that pops up must be whole on the screen, and
-    /// none may cover another.
-    static void ReadTheGates(float z) {
-        std::vector<std::pair<std::string, Box2>> seen;
+    /// The gates still ahead, whose values the player reads on the way in, or those that the crowd is going
+    /// through, whose values slide off the sides of the screen as the camera comes up to them.
+    enum class Gates { Ahead, Passing };
+
+    /// The crowd's count, a number that pops up and the values on the gates at `z` must be whole on the screen, the
+    /// values only while the gates are ahead, and none may cover another.
+    static void ReadTheGates(float z, Gates gates) {
+        struct Seen {
+            std::string text;
+            Box2 box;
+            bool isWhole;
+        };
+        std::vector<Seen> seen;
         for (const Ref<Label>& label : Scene::FindAll<Label>()) {
             if (label->Text().starts_with('+') && UiQuery::IsVisible(label->Object()))
-                seen.emplace_back(label->Text(), label->Object().Get<UiRect>()->WorldBounds());
+                seen.push_back({label->Text(), label->Object().Get<UiRect>()->WorldBounds(), true});
         }
         for (const Ref<TextRenderer>& label : Scene::FindAll<TextRenderer>()) {
+            const Vec3 at = label->Object().Position();
             const bool isCount = label->Object().Parent()->Name() == "Badge";
-            const bool isValue = std::abs(label->Object().Position().z - z) < 1 && label->Text().size() >= 2;
+            const bool isValue =
+                std::abs(at.z - z) < 1 && label->Text().size() >= 2 && (gates == Gates::Ahead || Seat::Sees(at));
             if (label->IsRunning() && (isCount || isValue))
-                seen.emplace_back(label->Text(), OnScreen(*label));
+                seen.push_back({label->Text(), OnScreen(*label), isCount || gates == Gates::Ahead});
         }
         const Box2 screen{{}, Screen::Size};
         for (auto one = seen.begin(); one != seen.end(); ++one) {
-            if (one->second.Overlap(screen) != one->second)
-                throw std::runtime_error(fmt::format("At the gates, \"{}\" runs off the screen", one->first));
+            if (one->isWhole && one->box.Overlap(screen) != one->box)
+                throw std::runtime_error(fmt::format("At the gates, \"{}\" runs off the screen", one->text));
             for (auto other = std::next(one); other != seen.end(); ++other) {
-                if (!one->second.Overlap(other->second).IsEmpty())
-                    throw std::runtime_error(
-                        fmt::format("At the gates, \"{}\" covers \"{}\"", one->first, other->first));
+                if (!one->box.Overlap(other->box).IsEmpty())
+                    throw std::runtime_error(fmt::format("At the gates, \"{}\" covers \"{}\"", one->text, other->text));
             }
         }
     }
@@ -191,9 +205,11 @@ class CountMirelPlayer : public LevelPlayer {
     }
 
     float _aim = 0;
-    std::optional<float> _gatesAhead;
     /// Where the gates whose values were read last stand.
     float _gatesRead = -1e9f;
+    /// How far the crowd came in the last frame, and where it was.
+    float _travel = 0;
+    std::optional<float> _lastZ;
     int _count = 1;
 };
 
