@@ -21,6 +21,10 @@ void Seat::Frame() {
         throw Interrupted{};
 }
 
+float Seat::FrameSeconds() {
+    return Time::RealDelta();
+}
+
 void Seat::Wait(float seconds) {
     WaitUntil([] { return false; }, seconds);
 }
@@ -49,7 +53,7 @@ void Seat::DragTo(Vec2 position, float seconds) {
     const Vec2 from = Pointer();
     const double start = _host.Seconds();
     for (float share = 0; share < 1;) {
-        share = Clamp01((static_cast<float>(_host.Seconds() - start) + Time::RealDelta()) / std::max(seconds, 1e-3f));
+        share = Clamp01((static_cast<float>(_host.Seconds() - start) + FrameSeconds()) / std::max(seconds, 1e-3f));
         MoveTo(Lerp(from, position, share));
     }
 }

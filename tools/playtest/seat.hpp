@@ -29,6 +29,8 @@ public:
     std::string subject;
 
     void Frame();
+    /// Real seconds that a frame lasts. A finger that moves so many pixels a second moves that many times this a frame.
+    static float FrameSeconds();
     /// Real seconds.
     void Wait(float seconds);
     /// False if the condition still does not hold after `seconds`.
