@@ -1,3 +1,3 @@
-add_playtest(BurnCoffinGame --seed 1 --fps 30 --levels 2)
-add_playtest(BurnCoffinGame --seed 2 --fps 120)
+add_playtest(BurnCoffinGame --seed 1 --fps 15 --levels 2)
+add_playtest(BurnCoffinGame --seed 2 --fps 240)
 add_playtest(BurnCoffinGame --seed 3)
