@@ -58,6 +58,11 @@ void Seat::DragTo(Vec2 position, float seconds) {
     }
 }
 
+void Seat::SlideTo(Vec2 position, float pixelsPerSecond) {
+    const Vec2 from = Pointer();
+    MoveTo(Vec2{MoveTowards(Vec3{from, 0}, Vec3{position, 0}, pixelsPerSecond * FrameSeconds())});
+}
+
 void Seat::Release() {
     _host.Release();
     Frame();

@@ -42,6 +42,8 @@ public:
     void MoveTo(Vec2 position);
     /// Evenly, over that many seconds.
     void DragTo(Vec2 position, float seconds);
+    /// One frame's slide towards `position`, at so many pixels a second.
+    void SlideTo(Vec2 position, float pixelsPerSecond);
     void Release();
     void Tap(Vec2 position);
     Vec2 Pointer() const;
