@@ -50,7 +50,7 @@ class CarSleepingPlayer : public LevelPlayer {
     static constexpr double SpraySeconds = 0.5;
 
     void Play(Seat& seat) override {
-        if (!FacedChest())
+        if (!FacedChest() || !HasViewSettled(seat))
             return seat.Wait(0.3f);
         Press(seat, {540, 700});
         double mistSince = Time::RealNow();
@@ -64,6 +64,13 @@ class CarSleepingPlayer : public LevelPlayer {
                 Press(seat, {540, 900});
             }
         }
+    }
+
+    /// Whether the view has stopped turning, a moment on: the can works only once the camera faces its passenger.
+    static bool HasViewSettled(Seat& seat) {
+        const Quat was = Camera::Main()->Object().Rotation();
+        seat.Wait(0.15f);
+        return glm::dot(was, Camera::Main()->Object().Rotation()) > 0.99999f;
     }
 
     static void Press(Seat& seat, Vec2 at) {
