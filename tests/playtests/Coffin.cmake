@@ -1,3 +1,5 @@
-add_playtest(Coffin --seed 1 --fps 30 --levels 3)
-add_playtest(Coffin --seed 2 --fps 120)
+add_playtest(Coffin --seed 1 --fps 15 --levels 3)
+add_playtest(Coffin --seed 2 --fps 240)
 add_playtest(Coffin --seed 3)
+add_playtest_asked_to_lose(Coffin --seed 4 --fps 15)
+add_playtest_asked_to_lose(Coffin --seed 5 --fps 240)

@@ -1,3 +1,5 @@
-add_playtest(ShootCookies --seed 1 --fps 30 --levels 2)
-add_playtest(ShootCookies --seed 7 --fps 120)
+add_playtest(ShootCookies --seed 1 --fps 15 --levels 2)
+add_playtest(ShootCookies --seed 7 --fps 240)
 add_playtest(ShootCookies --seed 23)
+add_playtest_asked_to_lose(ShootCookies --seed 4 --fps 15)
+add_playtest_asked_to_lose(ShootCookies --seed 5 --fps 240)

@@ -21,6 +21,10 @@ void Seat::Frame() {
         throw Interrupted{};
 }
 
+float Seat::FrameSeconds() {
+    return Time::RealDelta();
+}
+
 void Seat::Wait(float seconds) {
     WaitUntil([] { return false; }, seconds);
 }
@@ -49,9 +53,14 @@ void Seat::DragTo(Vec2 position, float seconds) {
     const Vec2 from = Pointer();
     const double start = _host.Seconds();
     for (float share = 0; share < 1;) {
-        share = Clamp01((static_cast<float>(_host.Seconds() - start) + Time::RealDelta()) / std::max(seconds, 1e-3f));
+        share = Clamp01((static_cast<float>(_host.Seconds() - start) + FrameSeconds()) / std::max(seconds, 1e-3f));
         MoveTo(Lerp(from, position, share));
     }
+}
+
+void Seat::SlideTo(Vec2 position, float pixelsPerSecond) {
+    const Vec2 from = Pointer();
+    MoveTo(Vec2{MoveTowards(Vec3{from, 0}, Vec3{position, 0}, pixelsPerSecond * FrameSeconds())});
 }
 
 void Seat::Release() {

@@ -29,6 +29,8 @@ public:
     std::string subject;
 
     void Frame();
+    /// Real seconds that a frame lasts. A finger that moves so many pixels a second moves that many times this a frame.
+    static float FrameSeconds();
     /// Real seconds.
     void Wait(float seconds);
     /// False if the condition still does not hold after `seconds`.
@@ -40,6 +42,8 @@ public:
     void MoveTo(Vec2 position);
     /// Evenly, over that many seconds.
     void DragTo(Vec2 position, float seconds);
+    /// One frame's slide towards `position`, at so many pixels a second.
+    void SlideTo(Vec2 position, float pixelsPerSecond);
     void Release();
     void Tap(Vec2 position);
     Vec2 Pointer() const;

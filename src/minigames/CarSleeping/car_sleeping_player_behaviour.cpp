@@ -53,11 +53,15 @@ void CarSleepingPlayerBehaviour::StartSpraying() {
     _spray->SprayParticle()->Play();
 }
 
-void CarSleepingPlayerBehaviour::OnDragging(Vec2 pointer, Vec2 /*movement*/) {
+void CarSleepingPlayerBehaviour::OnDragging(Vec2 pointer, Vec2 movement) {
     if (!_isInputEnabled)
         return;
-    if (!_isDragging)
+    if (!_isDragging) {
+        // The first move of a drag comes before its beginning, or is the first since the input came on. It goes from
+        // where the finger just was: from where the last drag left off, it would push the can a frame's step astray.
+        _mouseReference = {pointer.x - movement.x, pointer.y - movement.y, 0};
         StartSpraying();
+    }
     const Vec3 at{pointer.x, pointer.y, 0};
     if (glm::distance(at, _mouseReference) < StillPixels)
         return;

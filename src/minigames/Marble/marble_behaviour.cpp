@@ -78,7 +78,7 @@ void MarbleBehaviour::AddForce() {
     CoroutineController::DoAfterGivenTime(WatchDelaySeconds, {this, &MarbleBehaviour::StartWatching});
 }
 
-void MarbleBehaviour::OnUpdate() {
+void MarbleBehaviour::OnFixedUpdate() {
     if (!_tossed || glm::dot(_rigidbody->Velocity(), _rigidbody->Velocity()) >= RestSquaredSpeed)
         return;
     const RayHit hit = Physics::Raycast({Object().Position(), -Axis::Up}, ZoneRayLength, _rewardGroundLayer);

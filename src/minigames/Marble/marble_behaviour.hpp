@@ -67,7 +67,9 @@ private:
 
     void OnCreate() override { _rigidbody = Object().Get<RigidBody>(); }
     void OnDisable() override;
-    void OnUpdate() override;
+    /// At every step of the physics, not every frame: a slow frame takes several steps, and a marble that has come to
+    /// rest in the first of them must not roll on through the others.
+    void OnFixedUpdate() override;
     Routine SwingArm();
     void StartWatching() { _tossed = true; }
     void StopListening();

@@ -123,4 +123,26 @@ TEST_F(NightBus, TheCanNeverLeavesItsRectangle) {
     world.Release();
 }
 
+TEST_F(NightBus, ANewDragMovesTheCanOnlyTheWayItsFingerGoes) {
+    // A slow phone's frame is a long step of the can, and the first move of a drag comes before its beginning.
+    world.SetFrameRate(15);
+    world.Press({540, 1100});
+    for (const float x : {440.0f, 340.0f, 240.0f}) {
+        world.MoveTo({x, 1100});
+        world.Step();
+    }
+    world.Release();
+    world.StepFrames(3);
+    const Vec3 before = rig->SprayModel()->LocalPosition();
+
+    world.Press({540, 1100});
+    world.Step();
+    world.MoveTo({540, 1130});
+    world.StepFrames(3);
+    const Vec3 after = rig->SprayModel()->LocalPosition();
+    EXPECT_FLOAT_EQ(after.x, before.x) << "the finger went straight up, from where it pressed";
+    EXPECT_GT(after.y, before.y);
+    world.Release();
+}
+
 } // namespace

@@ -268,4 +268,30 @@ TEST_F(MarbleDuel, ASideWithNoMarbleLeftRefusesToTakeOneInHand) {
                 testing::Contains(testing::HasSubstr("has no marble left to take in hand.")));
 }
 
+/// Where the opponent's first marble comes to rest, in a duel played at this many frames a second.
+Vec3 OpponentsFirstRest(double framesPerSecond) {
+    const TemporaryFolder folder;
+    World world(OneLevelRoad(folder.Path(), "Marble"));
+    world.SetFrameRate(framesPerSecond);
+    Ref<MarbleBehaviour> thrown;
+    EXPECT_TRUE(world.AdvanceUntil(
+        [&] {
+            for (const Ref<MarbleBehaviour>& marble : Scene::FindAll<MarbleBehaviour>(Inactive::Include)) {
+                if (marble->Owner() == MarbleOwner::OtherGuy && !marble->Object().Get<RigidBody>()->IsKinematic())
+                    thrown = marble;
+            }
+            return thrown && !thrown->IsEnabled();
+        },
+        60s));
+    return thrown ? thrown->Object().Position() : Vec3{};
+}
+
+TEST(MarbleThrows, ComeToRestWhereTheyWouldAtSixtyFramesASecondThoughASlowFrameTakesSeveralSteps) {
+    const Vec3 atSixty = OpponentsFirstRest(60);
+    for (const double framesPerSecond : {15.0, 24.0}) {
+        EXPECT_LT(glm::distance(OpponentsFirstRest(framesPerSecond), atSixty), 0.001f)
+            << "at " << framesPerSecond << " frames a second the marble rolled on after it had come to rest";
+    }
+}
+
 } // namespace

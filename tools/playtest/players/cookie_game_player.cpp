@@ -28,10 +28,13 @@ class CookieGamePlayer : public LevelPlayer {
 
     void Lick(Seat& seat) {
         constexpr float Radius = 170;
+        // A brisk rub: more than three rounds a second.
+        constexpr float RadiansPerSecond = 21;
         seat.Wait(seat.whim.Float(0.3f, 0.6f));
         const Vec2 middle = Seat::ScreenOf(Scene::FindNamed("Cookie")->Position());
         seat.Press(middle + Vec2{Radius, 0});
-        for (float angle = 0; Seat::Reads("LICK") && !IsNeedleInHand(); angle += 0.35f) {
+        for (float angle = 0; Seat::Reads("LICK") && !IsNeedleInHand();) {
+            angle += RadiansPerSecond * Seat::FrameSeconds();
             seat.MoveTo(middle + Radius * Vec2{std::cos(angle), std::sin(angle)});
             if (angle > 30)
                 seat.Shot("lick");

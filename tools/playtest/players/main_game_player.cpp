@@ -5,6 +5,8 @@ namespace Playtest {
 namespace {
 
 const Vec2 Thumb{540, 500};
+/// How fast the thumb slides aside to steer.
+constexpr float SteerPixelsPerSecond = 1500;
 
 /// Runs on "GO" and stops a human moment after "STOP". To lose, it never lets go of its own accord; and once a second
 /// chance has put the clock back to full time, it runs only under red, so that no revival carries it over the line.
@@ -55,7 +57,7 @@ class MainGamePlayer : public LevelPlayer {
 
     void Stride(Seat& seat) {
         const SceneObject& self = Scene::Find<PlayerController>()->Object();
-        seat.MoveTo(Thumb + Vec2{SteerFrom(self.Position(), seat.wantsToWin), 0});
+        seat.SlideTo(Thumb + Vec2{SteerFrom(self.Position(), seat.wantsToWin), 0}, SteerPixelsPerSecond);
         if (_runs == 2)
             seat.Shot("play");
         if (const Ref<SceneObject> ribbon = Scene::FindNamed("Ribbon"); ribbon->Position().z - self.Position().z < 12)

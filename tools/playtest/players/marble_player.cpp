@@ -73,14 +73,20 @@ class MarblePlayer : public LevelPlayer {
             5);
         if (!thrown)
             return;
+        // At rest: it has not left a spot the size of a fingertip for a third of a second.
+        constexpr float RestMetres = 0.02f;
+        constexpr double RestSeconds = 0.35;
         Vec3 last = thrown->Position();
-        int stillFrames = 0;
+        Vec3 spot = last;
+        double restSince = Time::RealNow();
         seat.WaitUntil(
             [&] {
-                const Vec3 now = thrown ? thrown->Position() : last;
-                stillFrames = glm::distance(now, last) < 0.002f ? stillFrames + 1 : 0;
-                last = now;
-                return stillFrames > 20;
+                last = thrown ? thrown->Position() : last;
+                if (glm::distance(last, spot) > RestMetres) {
+                    spot = last;
+                    restSince = Time::RealNow();
+                }
+                return Time::RealNow() - restSince > RestSeconds;
             },
             10);
         seat.Wait(1.4f);

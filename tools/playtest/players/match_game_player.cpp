@@ -9,6 +9,10 @@ constexpr float ClosedDegrees = 3;
 constexpr float OpenDegrees = 60;
 /// A tin this near the cake stand has been matched.
 constexpr float StandReach = 1.5f;
+/// How long the eye takes a lid, or the whole table, to be at rest once nothing on it has moved.
+constexpr double LidRestSeconds = 0.03;
+constexpr double TableRestSeconds = 0.03;
+constexpr double SettledSeconds = 0.06;
 
 struct Tin {
     Ref<SceneObject> object;
@@ -126,7 +130,7 @@ class MatchGamePlayer : public LevelPlayer {
     bool IsOpenAndStill(const Tin& tin) const {
         const auto index = std::ranges::find(_lastLids, tin.lid, &std::pair<Ref<SceneObject>, float>::first);
         const auto at = static_cast<std::size_t>(index - _lastLids.begin());
-        return LidDegrees(tin) > OpenDegrees && at < _lidStillFrames.size() && _lidStillFrames[at] > 1;
+        return LidDegrees(tin) > OpenDegrees && at < _lidStillSeconds.size() && _lidStillSeconds[at] > LidRestSeconds;
     }
 
     /// Nothing moves, the lids are down, and the hand is back at rest.
@@ -140,7 +144,7 @@ class MatchGamePlayer : public LevelPlayer {
     /// Runs frames, noting what is revealed, for `seconds` or until the scene has been still for a moment.
     void Watch(Seat& seat, float seconds) {
         WatchUntil(seat, [] { return false; }, seconds);
-        WatchUntil(seat, [this] { return _stillFrames > 3; }, 6);
+        WatchUntil(seat, [this] { return _stillSeconds > SettledSeconds; }, 6);
     }
 
     bool WatchUntil(Seat& seat, const std::function<bool()>& condition, float seconds) {
@@ -166,14 +170,15 @@ class MatchGamePlayer : public LevelPlayer {
         }
         const Ref<SceneObject> hand = Scene::FindNamed("HelpingHand");
         poses.push_back(hand ? hand->Position() : Vec3{});
-        _lidStillFrames.resize(lids.size());
+        const double frame = Seat::FrameSeconds();
+        _lidStillSeconds.resize(lids.size());
         for (std::size_t index = 0; index < lids.size(); ++index) {
             const bool isLidStill = index < _lastLids.size() && lids[index] == _lastLids[index];
-            _lidStillFrames[index] = isLidStill ? _lidStillFrames[index] + 1 : 0;
+            _lidStillSeconds[index] = isLidStill ? _lidStillSeconds[index] + frame : 0;
         }
         const bool isStill = lids == _lastLids && poses == _lastPoses;
-        _stillFrames = isStill ? _stillFrames + 1 : 0;
-        _isStill = _stillFrames > 1;
+        _stillSeconds = isStill ? _stillSeconds + frame : 0;
+        _isStill = _stillSeconds > TableRestSeconds;
         _lastLids = std::move(lids);
         _lastPoses = std::move(poses);
         const std::vector<Tin> board = Board();
@@ -271,8 +276,9 @@ class MatchGamePlayer : public LevelPlayer {
     std::vector<Ref<SceneObject>> _glanced;
     std::vector<std::pair<Ref<SceneObject>, float>> _lastLids;
     std::vector<Vec3> _lastPoses;
-    std::vector<int> _lidStillFrames;
-    int _stillFrames = 0;
+    /// How long each lid, and everything, has not moved.
+    std::vector<double> _lidStillSeconds;
+    double _stillSeconds = 0;
     bool _isStill = false;
     Ref<SceneObject> _opening;
     int _boards = 0;
